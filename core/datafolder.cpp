@@ -1,0 +1,71 @@
+#include "datafolder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace tfp {
+namespace {
+
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Windows opens a device for these names, with any extension and trailing spaces.
+bool isDeviceName(const std::string& name) {
+  std::string stem = upper(name.substr(0, name.find('.')));
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" || stem == "CONIN$" ||
+      stem == "CONOUT$") {
+    return true;
+  }
+  return stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
+         std::isdigit(static_cast<unsigned char>(stem[3]));
+}
+
+// Windows drops trailing dots and spaces from a path part, so "..", ". ." and "... " all climb.
+bool climbsUp(const std::string& part) {
+  return std::count(part.begin(), part.end(), '.') >= 2 &&
+         part.find_first_not_of(". ") == std::string::npos;
+}
+
+}  // namespace
+
+std::string DataFolder::path(Platform& platform, const std::string& fileName) {
+  const char sep = platform.pathSeparator();
+  return platform.currentDirectory() + sep + kName + sep + fileName;
+}
+
+std::optional<std::string> DataFolder::record(Platform& platform, const std::string& modName) {
+  if (!isSafeModName(modName)) return std::nullopt;
+  return recordText(platform, modName);
+}
+
+bool isSafeModName(const std::string& modName) {
+  for (const char c : modName) {
+    if (isControl(c) || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
+      return false;
+    }
+  }
+  return !isDeviceName(modName);
+}
+
+bool isSafeFolderName(const std::string& folderName) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = folderName.find_first_of("/\\", start);
+    const std::string part = folderName.substr(start, end - start);
+    if (climbsUp(part)) return false;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return std::none_of(folderName.begin(), folderName.end(),
+                      [](char c) { return isControl(c) || c == ':'; });
+}
+
+}  // namespace tfp

@@ -1,0 +1,26 @@
+// What the launcher asks of the windowing side: message boxes, and the windows it shows or closes.
+// The program's windows implement it; the tests use a recording fake.
+#pragma once
+
+#include <string>
+
+namespace tfp {
+
+// The program's title, also the caption of its message boxes.
+inline constexpr const char* kProgramTitle = "Tavrin Fragstart Pro for Quake2 V3.20";
+
+// The windows of the program.
+enum class Window { Q2M, q2map, q2mod, q2edit, Help, copyright };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  // An OK-only message box without an icon, captioned with the program's title; returns when the
+  // user has closed it.
+  virtual void messageBox(const std::string& text) = 0;
+  // Closes a window if it is open; closing one that is not open does nothing. Closing Q2M ends
+  // the program once no window is left.
+  virtual void closeWindow(Window window) = 0;
+};
+
+}  // namespace tfp

@@ -1,0 +1,102 @@
+#include "listbox.h"
+
+#include <algorithm>
+
+namespace tfp {
+namespace {
+
+// Reads the next character of UTF-8 text folded to lower case; malformed bytes stand for
+// themselves, so the order is total for any bytes.
+char32_t nextFolded(const std::string& s, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(s[i++]);
+  char32_t c = lead;
+  if (lead >= 0xC0 && lead < 0xF8) {
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    char32_t value = lead & (0x3F >> extra);
+    std::size_t j = i;
+    int k = 0;
+    for (; k < extra && j < s.size() && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80; ++k) {
+      value = (value << 6) | (static_cast<unsigned char>(s[j++]) & 0x3F);
+    }
+    if (k == extra) {
+      c = value;
+      i = j;
+    }
+  }
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  switch (c) {
+    case 0x160: return 0x161;  // S with caron
+    case 0x152: return 0x153;  // OE
+    case 0x17D: return 0x17E;  // Z with caron
+    case 0x178: return 0xFF;   // Y with diaeresis
+    default: return c;
+  }
+}
+
+}  // namespace
+
+bool lessIgnoringCase(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const char32_t ca = nextFolded(a, i);
+    const char32_t cb = nextFolded(b, j);
+    if (ca != cb) return ca < cb;
+  }
+  return i == a.size() && j < b.size();
+}
+
+std::string ListBox::currentText() const { return selected_ >= 0 ? item(selected_) : std::string(); }
+
+void ListBox::addItem(const std::string& item) {
+  if (order_ == Order::Insertion) {
+    items_.push_back(item);
+    return;
+  }
+  const auto place = std::upper_bound(items_.begin(), items_.end(), item, lessIgnoringCase);
+  const auto index = static_cast<int>(place - items_.begin());
+  items_.insert(place, item);
+  if (selected_ >= index) ++selected_;
+}
+
+void ListBox::addItems(std::vector<std::string> items) {
+  if (order_ == Order::Insertion) {
+    items_.insert(items_.end(), std::make_move_iterator(items.begin()),
+                  std::make_move_iterator(items.end()));
+    return;
+  }
+  std::stable_sort(items.begin(), items.end(), lessIgnoringCase);
+  if (selected_ >= 0) {
+    // New items equal to the selected one go after it, so only the smaller ones move it.
+    selected_ += static_cast<int>(
+        std::lower_bound(items.begin(), items.end(), item(selected_), lessIgnoringCase) -
+        items.begin());
+  }
+  const auto middle = items_.size();
+  items_.insert(items_.end(), std::make_move_iterator(items.begin()),
+                std::make_move_iterator(items.end()));
+  std::inplace_merge(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(middle),
+                     items_.end(), lessIgnoringCase);
+}
+
+void ListBox::removeItem(int index) {
+  if (index < 0 || index >= count()) return;
+  items_.erase(items_.begin() + index);
+  if (selected_ == index) {
+    selected_ = -1;
+  } else if (selected_ > index) {
+    --selected_;
+  }
+}
+
+void ListBox::clear() {
+  items_.clear();
+  selected_ = -1;
+}
+
+bool ListBox::setSelectedIndex(int index) {
+  if (index < -1 || index >= count()) return false;
+  selected_ = index;
+  return true;
+}
+
+}  // namespace tfp

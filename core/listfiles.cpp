@@ -1,0 +1,66 @@
+#include "listfiles.h"
+
+#include "datafolder.h"
+#include "platform/platform.h"
+#include "state.h"
+#include "textfile.h"
+
+namespace tfp {
+
+std::vector<std::string> SlashList::split(const std::string& line) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (std::size_t slash; (slash = line.find('/', start)) != std::string::npos; start = slash + 1) {
+    items.push_back(line.substr(start, slash - start));
+  }
+  return items;
+}
+
+std::string SlashList::join(const std::vector<std::string>& items) {
+  std::string line;
+  for (const auto& item : items) {
+    line += item;
+    line += '/';
+  }
+  return line;
+}
+
+void prod1(Platform& platform) {
+  platform.makeDirectory(DataFolder::kName);
+}
+
+void loadListFile(Platform& platform, const std::string& path, ListBox& list) {
+  if (const auto line = readFirstLine(platform, path)) list.addItems(SlashList::split(*line));
+}
+
+void prod2(Platform& platform, Q2MState& state) {
+  loadListFile(platform, DataFolder::mapsList(platform), state.List1);
+}
+
+void prod3(Platform& platform, Q2MState& state) {
+  loadListFile(platform, DataFolder::modsList(platform), state.List2);
+}
+
+void mapcycle(Platform& platform, Q2MState& state) {
+  loadListFile(platform, DataFolder::cycleList(platform), state.List4c);
+}
+
+bool rewriteListFile(Platform& platform, const std::string& path, const ListBox& list) {
+  return writeLines(platform, path, {SlashList::join(list.items())});
+}
+
+bool appendByReparse(Platform& platform, const std::string& path, ListBox& list,
+                     const std::string& name) {
+  const std::string line = SlashList::join(list.items()) + trimSpaces(name) + '/';
+  list.clear();
+  list.addItems(SlashList::split(line));
+  return writeLines(platform, path, {line});
+}
+
+std::string trimSpaces(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace tfp

@@ -1,0 +1,50 @@
+// The list files maps.tvn, mods.tvn and mapcycle.tvn: one line, each item followed by "/".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "listbox.h"
+
+namespace tfp {
+
+class Platform;
+struct Q2MState;
+
+// The one-line list format of the list files.
+struct SlashList {
+  // The items of a line: each "/" ends one item (an empty one too); text after the last "/" is
+  // dropped.
+  static std::vector<std::string> split(const std::string& line);
+  // Each item followed by "/".
+  static std::string join(const std::vector<std::string>& items);
+};
+
+// prod1: makes the data folder; a failure (it exists, or cannot be made) is silent.
+void prod1(Platform& platform);
+
+// Adds the items of the list file's first line to the list, without clearing it first. A file
+// that cannot be read, or holds no bytes, leaves the list as it was.
+void loadListFile(Platform& platform, const std::string& path, ListBox& list);
+// prod2: loads maps.tvn into List1.
+void prod2(Platform& platform, Q2MState& state);
+// prod3: loads mods.tvn into List2.
+void prod3(Platform& platform, Q2MState& state);
+// mapcycle: loads mapcycle.tvn into List4c.
+void mapcycle(Platform& platform, Q2MState& state);
+
+// Writes the list's items as the whole list file.
+bool rewriteListFile(Platform& platform, const std::string& path, const ListBox& list);
+
+// Adds a typed name to a list the way the add dialogs do: the file gets the old items in list
+// order and then the name, trimmed of spaces, last; the list is refilled from that line (so a
+// sorted list shows it at its sorted place) and has no selection afterwards. Returns whether the
+// file was written.
+bool appendByReparse(Platform& platform, const std::string& path, ListBox& list,
+                     const std::string& name);
+
+// Removes leading and trailing spaces (spaces only, as the data files' names are trimmed).
+std::string trimSpaces(const std::string& text);
+
+}  // namespace tfp

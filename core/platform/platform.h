@@ -1,0 +1,57 @@
+// The operating system as the launcher sees it: the current directory, files, the single-byte
+// code page of the data files, and starting the game. One interface; a POSIX and a Windows
+// implementation stand behind it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tfp {
+
+// A file opened for reading, read in chunks.
+class ByteReader {
+ public:
+  virtual ~ByteReader() = default;
+  // Reads up to `size` bytes into `buffer`; returns how many were read, 0 at the end of the file.
+  // A read error returns -1.
+  virtual long long read(char* buffer, std::size_t size) = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The current directory exactly as the system reports it, without a trailing separator
+  // unless it is a root.
+  virtual std::string currentDirectory() = 0;
+  // The separator that the data paths are built with ("/" on POSIX, "\" on Windows).
+  virtual char pathSeparator() const = 0;
+
+  // Makes one directory; false when it exists already or cannot be made.
+  virtual bool makeDirectory(const std::string& path) = 0;
+  // Deletes one file; false when there is no such file or it cannot be deleted.
+  virtual bool deleteFile(const std::string& path) = 0;
+  // Opens a file for reading; nullptr when it cannot be opened (missing, a directory ...).
+  virtual std::unique_ptr<ByteReader> openForReading(const std::string& path) = 0;
+  // Replaces the whole file with `bytes`: a temporary file in the same folder is written, flushed
+  // and renamed over the old one, so that a failure at any step leaves the old file whole (or no
+  // file, when there was none). Returns false on any failure.
+  virtual bool replaceFile(const std::string& path, const std::string& bytes) = 0;
+
+  // Converts between the program's UTF-8 and the bytes of the data files. A character that the
+  // code page lacks is written as "?".
+  virtual std::string fileBytesToUtf8(const std::string& bytes) const = 0;
+  virtual std::string utf8ToFileBytes(const std::string& text) const = 0;
+
+  // Starts `executable` with `commandLine` (the whole command line, program name included, as the
+  // game receives it), with the current directory as its working directory. Does not wait for
+  // it. False when the process could not be started.
+  virtual bool startProcess(const std::string& executable, const std::string& commandLine) = 0;
+};
+
+// The implementation for the system the program was built for.
+std::unique_ptr<Platform> makeSystemPlatform();
+
+}  // namespace tfp

@@ -1,0 +1,125 @@
+#ifndef _WIN32
+
+#include "platform/posix_platform.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "platform/codepage1252.h"
+#include "platform/command_line.h"
+#include "platform/posix_process.h"
+
+namespace tfp {
+namespace {
+
+class FdReader : public ByteReader {
+ public:
+  explicit FdReader(int fd) : fd_(fd) {}
+  ~FdReader() override { ::close(fd_); }
+  long long read(char* buffer, std::size_t size) override {
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, size);
+      if (n >= 0 || errno != EINTR) return n;
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string PosixPlatform::currentDirectory() {
+  std::vector<char> buffer(4096);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
+}
+
+bool PosixPlatform::makeDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; }
+
+bool PosixPlatform::deleteFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+  return ::unlink(path.c_str()) == 0;
+}
+
+std::unique_ptr<ByteReader> PosixPlatform::openForReading(const std::string& path) {
+  // O_NONBLOCK keeps a FIFO from hanging the open; a directory opens but is refused here.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<FdReader>(fd);
+}
+
+bool PosixPlatform::replaceFile(const std::string& path, const std::string& bytes) {
+  std::string temp = folderOf(path) + "/.tfp-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  // Keep the permissions a newly created file would have, as a plain open would give.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  const bool written = writeAll(fd, bytes.data(), bytes.size()) && flushToDisk(fd);
+  const bool closed = ::close(fd) == 0;
+  if (written && closed && renameOver(temp, path)) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+bool PosixPlatform::writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool PosixPlatform::flushToDisk(int fd) { return ::fsync(fd) == 0; }
+
+bool PosixPlatform::renameOver(const std::string& from, const std::string& to) {
+  // A directory of the same name must not be replaced by a file.
+  struct stat info {};
+  if (::lstat(to.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return false;
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string PosixPlatform::fileBytesToUtf8(const std::string& bytes) const {
+  return cp1252ToUtf8(bytes);
+}
+
+std::string PosixPlatform::utf8ToFileBytes(const std::string& text) const {
+  return utf8ToCp1252(text);
+}
+
+bool PosixPlatform::startProcess(const std::string& executable, const std::string& commandLine) {
+  return posix::startDetached(executable, splitCommandLine(commandLine));
+}
+
+std::unique_ptr<Platform> makeSystemPlatform() { return std::make_unique<PosixPlatform>(); }
+
+}  // namespace tfp
+
+#endif

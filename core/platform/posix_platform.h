@@ -1,0 +1,32 @@
+// The POSIX implementation of Platform: data files in Windows-1252, the game started directly
+// with its command line split as the Windows C runtime splits it.
+#pragma once
+
+#ifndef _WIN32
+
+#include "platform/platform.h"
+
+namespace tfp {
+
+class PosixPlatform : public Platform {
+ public:
+  std::string currentDirectory() override;
+  char pathSeparator() const override { return '/'; }
+  bool makeDirectory(const std::string& path) override;
+  bool deleteFile(const std::string& path) override;
+  std::unique_ptr<ByteReader> openForReading(const std::string& path) override;
+  bool replaceFile(const std::string& path, const std::string& bytes) override;
+  std::string fileBytesToUtf8(const std::string& bytes) const override;
+  std::string utf8ToFileBytes(const std::string& text) const override;
+  bool startProcess(const std::string& executable, const std::string& commandLine) override;
+
+ protected:
+  // The steps of replaceFile, one by one, so that a test can make any of them fail.
+  virtual bool writeAll(int fd, const char* data, std::size_t size);
+  virtual bool flushToDisk(int fd);
+  virtual bool renameOver(const std::string& from, const std::string& to);
+};
+
+}  // namespace tfp
+
+#endif

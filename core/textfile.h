@@ -1,0 +1,24 @@
+// Text files of the data folder: lines ended by CR LF, bytes in the platform's code page.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tfp {
+
+class Platform;
+
+// Reads up to `maxLines` lines from the start of the file. A line ends at a CR (a CR LF pair is
+// one line end; a lone LF belongs to the line); text after the last line end is a last line of
+// its own. Returns nullopt when the file cannot be opened or read; an empty file gives no lines.
+std::optional<std::vector<std::string>> readLines(Platform& platform, const std::string& path,
+                                                  std::size_t maxLines);
+
+// The first line, or nullopt when the file cannot be read or holds no bytes at all.
+std::optional<std::string> readFirstLine(Platform& platform, const std::string& path);
+
+// Replaces the file safely with the lines, each ended by CR LF.
+bool writeLines(Platform& platform, const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace tfp

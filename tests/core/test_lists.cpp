@@ -1,0 +1,167 @@
+// The lists and their files: order, selection, loading, rewriting and the append of a new name.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include "listbox.h"
+#include "listfiles.h"
+#include "platform/posix_platform.h"
+#include "state.h"
+#include "support/game_dir.h"
+
+namespace tfp {
+namespace {
+
+using Items = std::vector<std::string>;
+
+ListBox sortedWith(const Items& items) {
+  ListBox list(ListBox::Order::Sorted);
+  for (const auto& item : items) list.addItem(item);
+  return list;
+}
+
+TEST(ListBoxTest, SortsIgnoringCaseAndPlacesEqualItemsAfterTheOldOnes) {
+  const ListBox list = sortedWith({"q2dm2", "Q2DM1", "b", "q2dm1", "A", "a", "\u00C9t\u00E9", "\u00E9t\u00E9"});
+  EXPECT_EQ(list.items(), (Items{"A", "a", "b", "Q2DM1", "q2dm1", "q2dm2", "\u00C9t\u00E9",
+                                 "\u00E9t\u00E9"}));
+}
+
+TEST(ListBoxTest, BulkAddEqualsAddingOneByOne) {
+  std::mt19937 random(7);
+  const char letters[] = "aAbB/_1";
+  for (int round = 0; round < 50; ++round) {
+    Items first, second;
+    for (auto* items : {&first, &second}) {
+      for (int i = random() % 20; i > 0; --i) {
+        items->push_back(std::string(1, letters[random() % 7]) + letters[random() % 7]);
+      }
+    }
+    ListBox oneByOne = sortedWith(first);
+    ListBox bulk = sortedWith(first);
+    const int selected = first.empty() ? -1 : static_cast<int>(random() % first.size());
+    oneByOne.setSelectedIndex(selected);
+    bulk.setSelectedIndex(selected);
+    const std::string selectedItem = bulk.currentText();
+    for (const auto& item : second) oneByOne.addItem(item);
+    bulk.addItems(second);
+    ASSERT_EQ(bulk.items(), oneByOne.items());
+    ASSERT_EQ(bulk.selectedIndex(), oneByOne.selectedIndex());
+    ASSERT_EQ(bulk.currentText(), selectedItem);
+  }
+}
+
+TEST(ListBoxTest, SelectionFollowsItsItem) {
+  ListBox list = sortedWith({"b", "d"});
+  ASSERT_TRUE(list.setSelectedIndex(1));
+  list.addItem("a");
+  EXPECT_EQ(list.currentText(), "d");
+  list.removeItem(0);
+  EXPECT_EQ(list.currentText(), "d");
+  list.removeItem(1);  // the selected one
+  EXPECT_EQ(list.selectedIndex(), -1);
+  EXPECT_EQ(list.currentText(), "");
+  EXPECT_FALSE(list.setSelectedIndex(1));
+  EXPECT_FALSE(list.setSelectedIndex(-2));
+  EXPECT_TRUE(list.setSelectedIndex(-1));
+}
+
+TEST(ListBoxTest, InsertionOrderKeepsTheOrderItemsCameIn) {
+  ListBox cycle(ListBox::Order::Insertion);
+  cycle.addItem("q2dm3");
+  cycle.addItems({"q2dm1", "q2dm3"});
+  EXPECT_EQ(cycle.items(), (Items{"q2dm3", "q2dm1", "q2dm3"}));
+}
+
+TEST(SlashListTest, SplitsAtEachSlashAndDropsTheRest) {
+  const std::pair<const char*, Items> cases[] = {
+      {"a//b/c", {"a", "", "b"}},
+      {"q2dm1/q2dm2", {"q2dm1"}},
+      {"q2dm1/q2dm2/", {"q2dm1", "q2dm2"}},
+      {"", {}},
+      {"/", {""}},
+      {"no slash", {}},
+  };
+  for (const auto& [line, items] : cases) EXPECT_EQ(SlashList::split(line), items) << line;
+  EXPECT_EQ(SlashList::join({"q2dm1", "", "q2dm2"}), "q2dm1//q2dm2/");
+  EXPECT_EQ(SlashList::join({}), "");
+}
+
+class ListFilesTest : public testing::GameDirTest {
+ protected:
+  PosixPlatform platform;
+  Q2MState state;
+};
+
+TEST_F(ListFilesTest, LoadAddsTheFirstLinesItemsToTheList) {
+  prod1(platform);
+  ASSERT_TRUE(exists("tvnFiles"));
+  writeBytes("tvnFiles/maps.tvn", "q2dm2/Q2DM1//b/dropped\r\nsecond/line/\r\n");
+  writeBytes("tvnFiles/mods.tvn", "ctf/\nrocket/");  // a lone LF belongs to the item
+  writeBytes("tvnFiles/mapcycle.tvn", "");
+  state.List1.addItem("a");
+  prod2(platform, state);
+  prod3(platform, state);
+  mapcycle(platform, state);
+  EXPECT_EQ(state.List1.items(), (Items{"", "a", "b", "Q2DM1", "q2dm2"}));
+  EXPECT_EQ(state.List2.items(), (Items{"\nrocket", "ctf"}));
+  EXPECT_EQ(state.List4c.items(), Items{"List4c"}) << "an empty file leaves the list as it was";
+  prod1(platform);  // the folder exists already: silent
+}
+
+TEST_F(ListFilesTest, MissingFilesLeaveTheListsAsTheyWere) {
+  prod2(platform, state);
+  mapcycle(platform, state);
+  EXPECT_TRUE(state.List1.items().empty());
+  EXPECT_EQ(state.List4c.items(), Items{"List4c"});
+}
+
+TEST_F(ListFilesTest, RewriteWritesTheListInItsOrder) {
+  prod1(platform);
+  state.List4c.clear();
+  state.List4c.addItems({"q2dm3", "q2dm3", "q2dm1"});
+  ASSERT_TRUE(rewriteListFile(platform, at("tvnFiles/mapcycle.tvn"), state.List4c));
+  EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "q2dm3/q2dm3/q2dm1/\r\n");
+  state.List4c.clear();
+  ASSERT_TRUE(rewriteListFile(platform, at("tvnFiles/mapcycle.tvn"), state.List4c));
+  EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "\r\n");
+}
+
+TEST_F(ListFilesTest, AppendByReparseWritesTheNewNameLastAndShowsItSorted) {
+  prod1(platform);
+  state.List1.addItems({"q2dm3", "q2dm1"});
+  state.List1.setSelectedIndex(0);
+  const std::pair<const char*, Items> appends[] = {
+      {"  Q2DM2  ", {"q2dm1", "Q2DM2", "q2dm3"}},     // trimmed, sorted on screen
+      {"q2dm1", {"q2dm1", "q2dm1", "Q2DM2", "q2dm3"}},  // a second copy
+      {"a/b", {"a", "b", "q2dm1", "q2dm1", "Q2DM2", "q2dm3"}},  // "/" splits the name
+      {"   ", {"", "a", "b", "q2dm1", "q2dm1", "Q2DM2", "q2dm3"}},
+  };
+  for (const auto& [name, shown] : appends) {
+    const std::string fileBefore = SlashList::join(state.List1.items());
+    ASSERT_TRUE(appendByReparse(platform, at("tvnFiles/maps.tvn"), state.List1, name));
+    EXPECT_EQ(state.List1.items(), shown) << name;
+    EXPECT_EQ(state.List1.selectedIndex(), -1);
+    EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), fileBefore + trimSpaces(name) + "/\r\n");
+  }
+  // The file holds the list as it was shown, then the new name last.
+  EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "a/b/q2dm1/q2dm1/Q2DM2/q2dm3//\r\n");
+}
+
+TEST_F(ListFilesTest, LoadsTenThousandNamesWellUnderASecond) {
+  prod1(platform);
+  Items names;
+  std::mt19937 random(1);
+  for (int i = 0; i < 10000; ++i) names.push_back("map" + std::to_string(random() % 100000));
+  writeBytes("tvnFiles/maps.tvn", SlashList::join(names) + "\r\n");
+  const auto start = std::chrono::steady_clock::now();
+  prod2(platform, state);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(state.List1.count(), 10000);
+  EXPECT_TRUE(std::is_sorted(state.List1.items().begin(), state.List1.items().end(),
+                             lessIgnoringCase));
+  EXPECT_LT(elapsed, std::chrono::milliseconds(250));
+}
+
+}  // namespace
+}  // namespace tfp

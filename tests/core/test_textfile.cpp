@@ -1,0 +1,105 @@
+// The file layer: line ends, the code page of the data files, and the safe replace.
+#include <gtest/gtest.h>
+
+#include "platform/codepage1252.h"
+#include "platform/posix_platform.h"
+#include "support/faulty_platform.h"
+#include "support/game_dir.h"
+#include "textfile.h"
+
+namespace tfp {
+namespace {
+
+using testing::crlf;
+using testing::FaultyPlatform;
+
+class TextFileTest : public testing::GameDirTest {
+ protected:
+  PosixPlatform platform;
+};
+
+struct FirstLineCase {
+  const char* bytes;
+  std::optional<std::string> firstLine;
+};
+
+TEST_F(TextFileTest, FirstLineEndsAtTheFirstCarriageReturn) {
+  const FirstLineCase cases[] = {
+      {"q2dm1/q2dm2/\r\n", "q2dm1/q2dm2/"},
+      {"a/b/\r\nsecond/line/\r\n", "a/b/"},  // only the first line counts
+      {"a/\nb/\r\n", "a/\nb/"},              // a lone LF does not end the line
+      {"a/\rb/", "a/"},                      // a CR alone does
+      {"no line end/", "no line end/"},
+      {"\r\n", ""},
+      {"", std::nullopt},  // a file of 0 bytes is a failed read
+  };
+  for (const auto& c : cases) {
+    writeBytes("list.tvn", c.bytes);
+    EXPECT_EQ(readFirstLine(platform, at("list.tvn")), c.firstLine) << '"' << c.bytes << '"';
+  }
+  EXPECT_EQ(readFirstLine(platform, at("missing.tvn")), std::nullopt);
+  EXPECT_EQ(readFirstLine(platform, dir()), std::nullopt);  // a directory is no file
+}
+
+TEST_F(TextFileTest, ReadsUpToTheAskedNumberOfLines) {
+  writeBytes("record.tvn", "one\r\ntwo\r\n\r\nfour\rfive");
+  EXPECT_EQ(readLines(platform, at("record.tvn"), 2), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(readLines(platform, at("record.tvn"), 23),
+            (std::vector<std::string>{"one", "two", "", "four", "five"}));
+  writeBytes("record.tvn", "one\r\n");
+  EXPECT_EQ(readLines(platform, at("record.tvn"), 23), (std::vector<std::string>{"one"}));
+}
+
+TEST_F(TextFileTest, CrLfSplitAcrossReadChunksIsOneLineEnd) {
+  // The reader takes 64 KiB at a time: put the CR last in the first chunk.
+  const std::string first(64 * 1024 - 1, 'x');
+  writeBytes("long.tvn", first + "\r\nsecond\r\n");
+  EXPECT_EQ(readLines(platform, at("long.tvn"), 3), (std::vector<std::string>{first, "second"}));
+}
+
+TEST_F(TextFileTest, WritesEachLineEndedByCrLf) {
+  ASSERT_TRUE(writeLines(platform, at("out.tvn"), {"a", "", "b/c/"}));
+  EXPECT_EQ(readBytes("out.tvn"), "a\r\n\r\nb/c/\r\n");
+  ASSERT_TRUE(writeLines(platform, at("out.tvn"), {}));
+  EXPECT_EQ(readBytes("out.tvn"), "");
+}
+
+TEST_F(TextFileTest, DataFilesAreInWindows1252) {
+  writeBytes("maps.tvn", "caf\xE9/\x80/\r\n");
+  EXPECT_EQ(readFirstLine(platform, at("maps.tvn")), "caf\u00E9/\u20AC/");
+  ASSERT_TRUE(writeLines(platform, at("out.tvn"), {"caf\u00E9 \u20AC"}));
+  EXPECT_EQ(readBytes("out.tvn"), "caf\xE9 \x80\r\n");
+}
+
+TEST(CodePage1252, CharactersItLacksBecomeQuestionMarks) {
+  EXPECT_EQ(utf8ToCp1252("\u03A9 \u4E2D\U0001F600"), "? ??");
+  EXPECT_EQ(utf8ToCp1252("bad \xC3 byte"), "bad ? byte");
+  // Every byte survives a round trip, the five undefined ones included.
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
+}
+
+TEST_F(TextFileTest, FailedReplaceLeavesTheOldFileWhole) {
+  for (auto fault : {FaultyPlatform::Fault::Write, FaultyPlatform::Fault::Flush,
+                     FaultyPlatform::Fault::Rename}) {
+    writeBytes("record.tvn", crlf({"old", "record"}));
+    FaultyPlatform faulty;
+    faulty.fault = fault;
+    EXPECT_FALSE(writeLines(faulty, at("record.tvn"), {"new", "lines", "that", "fail"}));
+    EXPECT_EQ(readBytes("record.tvn"), crlf({"old", "record"}));
+    EXPECT_EQ(listDir("."), std::vector<std::string>{"record.tvn"}) << "temporary file left";
+  }
+}
+
+TEST_F(TextFileTest, ReplaceCreatesAMissingFileButNeverReplacesAFolder) {
+  ASSERT_TRUE(writeLines(platform, at("new.tvn"), {"x"}));
+  EXPECT_EQ(readBytes("new.tvn"), "x\r\n");
+  makeDir("folder.tvn");
+  EXPECT_FALSE(writeLines(platform, at("folder.tvn"), {"x"}));
+  EXPECT_FALSE(writeLines(platform, at("no-such-folder/file.tvn"), {"x"}));
+  EXPECT_EQ(listDir(".").size(), 2u);
+}
+
+}  // namespace
+}  // namespace tfp
