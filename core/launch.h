@@ -1,0 +1,31 @@
+// START SERVER: maps.txt in the mod's folder, the game's command line, and the game's start.
+#pragma once
+
+#include <string>
+
+namespace tfp {
+
+class Q2M;
+struct Q2MState;
+
+// The message shown when maps.txt cannot be written or the game cannot be started.
+inline constexpr const char* kCopyMessage =
+    "Please copy 'Tavrin Fragstart Pro.exe' into your Quake2 directory.";
+
+// The path of maps.txt in the selected mod's folder, or empty when the folder name would put it
+// outside the game directory.
+std::string mapsTxtPath(Q2M& q2m);
+
+// prod9: writes the cycle to maps.txt, rotated by one (its first map last); failures are ignored.
+void prod9(Q2M& q2m);
+// prod9b: writes the selected map to maps.txt; foldercycle becomes "y" when it was written, "n"
+// when not.
+void prod9b(Q2M& q2m);
+
+// The game's command line, built from the main window's values.
+std::string commandLine(const Q2MState& s);
+
+// Command1: the launch.
+void Command1(Q2M& q2m);
+
+}  // namespace tfp

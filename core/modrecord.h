@@ -1,0 +1,67 @@
+// ModRecord: the 23-line file of one mod, "<mod name>.tvn" in the data folder. Lines 1 to 12
+// describe the mod, lines 13 to 23 remember the settings last used with it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tfp {
+
+class Platform;
+class Q2M;
+struct Q2MState;
+
+inline constexpr std::size_t kRecordLines = 23;
+inline constexpr std::size_t kDescriptorLines = 12;
+
+// The fields of the add-mod and edit-mod dialogs, with the add dialog's initial values.
+struct ModFields {
+  std::string mname = "Deathmatch";  // the mod's display name, which names its record
+  std::string fname = "xatrix";      // the mod's folder
+  std::string opcpt1 = "opcpt1";     // caption of option 1
+  std::string opcl1 = "+";           // command-line prefix of option 1
+  int opck1 = 0;                     // option 1 on
+  std::string opcpt2 = "opcpt2";     // caption of option 2
+  std::string opcl2 = "+";           // command-line prefix of option 2
+  int opck2 = 0;                     // option 2 on
+  std::string opcpt3 = "opcpt3";     // caption of option 3
+  std::string opcl3 = "+";           // command-line prefix of option 3
+  int opck3 = 0;                     // option 3 on
+  int cfgck = 0;                     // additional command line on
+  std::string cfgfile = "+";         // the additional command line
+};
+
+// modpro: loads the selected mod's record into the main window, while the mod list has the focus.
+// A record that cannot be read resets the settings and keeps the descriptors; with a mod
+// selected the mod controls are turned on either way.
+void modpro(Q2M& q2m);
+
+// savesettings: rewrites the selected mod's record with the main window's settings; a record that
+// cannot be read or written takes the missing-record path.
+void savesettings(Q2M& q2m);
+
+enum class CreateResult { Written, InvalidName, WriteFailed };
+// Writes a new record from the add dialog's fields, named by the trimmed mod name, with the
+// settings of a new mod. An existing record of that name is replaced.
+CreateResult createRecord(Platform& platform, const ModFields& fields);
+
+// prodedit1: rewrites the record named by `fields.mname`: lines 1 to 12 from the fields, 13 to 23
+// from the main window's settings. False when it could not be written.
+bool prodedit1(Q2M& q2m, const ModFields& fields);
+
+// Reads lines 1 to 12 of the selected mod's record for the edit dialog, with mname set to the
+// selected mod. On failure the missing-record path runs and nullopt is returned.
+std::optional<ModFields> readForEdit(Q2M& q2m);
+
+// prod6: deletes the selected mod's record file; a failure is silent.
+void prod6(Q2M& q2m);
+
+// Tells the user the record is missing, turns the mod controls off and removes the selected mod
+// from the mod list and mods.tvn. The record file itself stays.
+void missingRecordPath(Q2M& q2m);
+
+// A check box's value as a record line.
+std::string flagText(int value);
+
+}  // namespace tfp

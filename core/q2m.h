@@ -1,0 +1,34 @@
+// Q2M, the main window's logic: its state, the platform and windows it works through, and the
+// handlers of the events that the program's own value changes raise as well as the user's input.
+#pragma once
+
+#include "host.h"
+#include "platform/platform.h"
+#include "state.h"
+
+namespace tfp {
+
+class Q2M : public StateListener {
+ public:
+  Q2M(Platform& platform, Host& host);
+  ~Q2M() override;
+  Q2M(const Q2M&) = delete;
+  Q2M& operator=(const Q2M&) = delete;
+
+  Q2MState state;
+  Platform& platform;
+  Host& host;
+
+  // The mod list gains or loses the input focus.
+  void List2GotFocus();
+  void List2LostFocus();
+  // A click on the label next to a check box: toggles the box and saves the mod's settings.
+  void labelClicked(CheckId id);
+
+  // What the notifying setters raise.
+  void textChanged(TextId id) override;
+  void checkClicked(CheckId id) override;
+  void listClicked(ListId id) override;
+};
+
+}  // namespace tfp

@@ -1,0 +1,59 @@
+#include "settings.h"
+
+#include "datafolder.h"
+#include "listfiles.h"
+#include "maptitles.h"
+#include "modrecord.h"
+#include "numbers.h"
+#include "q2m.h"
+#include "textfile.h"
+
+namespace tfp {
+
+void loadSequence(Q2M& q2m) {
+  Platform& platform = q2m.platform;
+  Q2MState& s = q2m.state;
+  prod1(platform);
+  prod2(platform, s);
+  prod3(platform, s);
+  if (s.List4c.count() > 0 && s.List4c.item(0) == "List4c") s.List4c.clear();
+  mapcycle(platform, s);
+
+  // A line that is not there reads as empty.
+  std::vector<std::string> lines =
+      readLines(platform, DataFolder::settings(platform), 4).value_or(std::vector<std::string>{});
+  lines.resize(4);
+  // An index outside the list, or outside the 16-bit range, leaves the selection as it is.
+  if (const auto map = indexFromLine(lines[0])) s.select(ListId::List1, *map);
+  if (const auto mod = indexFromLine(lines[1])) s.select(ListId::List2, *mod);
+  s.setText(TextId::Text1, lines[2]);
+  s.focuscontr = "true";
+  modpro(q2m);
+  mappro(s);
+
+  const std::string& view = lines[3];
+  if (view == "S") {
+    ShowSingleMapView(s);
+    return;
+  }
+  if (s.List1.count() > 0) s.List3c.addItems(s.List1.items());
+  ShowCycleView(s);
+  s.Command2.enabled = false;
+  s.Command3.enabled = false;
+  s.m.clear();
+  // No view remembered: the single-map list is shown, with the map buttons still off.
+  if (view.empty()) ShowSingleMapView(s);
+}
+
+void unloadSequence(Q2M& q2m) {
+  const Q2MState& s = q2m.state;
+  writeLines(q2m.platform, DataFolder::settings(q2m.platform),
+             {std::to_string(s.List1.selectedIndex()), std::to_string(s.List2.selectedIndex()),
+              trimSpaces(s.Text1.text), s.singleMapView() ? "S" : "C"});
+  for (Window w : {Window::Help, Window::copyright, Window::q2mod, Window::q2map, Window::q2edit,
+                   Window::Q2M}) {
+    q2m.host.closeWindow(w);
+  }
+}
+
+}  // namespace tfp

@@ -1,0 +1,229 @@
+// START SERVER: the command line byte for byte, maps.txt, and the game started with them.
+#include <gtest/gtest.h>
+
+#include "launch.h"
+#include "settings.h"
+#include "support/launcher_fixture.h"
+
+namespace tfp {
+namespace {
+
+using testing::recordLines;
+using Lines = std::vector<std::string>;
+
+// The state of the worked example: single-map view, ctf, 16 clients, " My Server ", q2ctf1,
+// weapons stay, frag limit 20, time limit 15.
+Q2MState exampleState() {
+  Q2MState s;
+  s.sFoldername = "ctf";
+  s.setText(TextId::smaxcl, "16");
+  s.setText(TextId::Text1, " My Server ");
+  s.List1.addItems({"q2dm1", "q2ctf1"});
+  s.select(ListId::List1, 0);
+  s.setCheck(CheckId::sweapons, 1);
+  s.setText(TextId::sfrag, "20");
+  s.setText(TextId::stime, "15");
+  return s;
+}
+
+const std::string kExample =
+    "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set hostname "
+    "\"My Server\"  +map q2ctf1 + dmflags 20  + set fraglimit 20  + set timelimit 15 ";
+
+TEST(CommandLineTest, WorkedExampleComesOutExactly) {
+  EXPECT_EQ(commandLine(exampleState()), kExample);
+}
+
+TEST(CommandLineTest, EachValueChangesItsOwnPiece) {
+  const struct {
+    const char* name;
+    void (*change)(Q2MState&);
+    std::string expected;
+  } cases[] = {
+      {"capture limit option",
+       [](Q2MState& s) {
+         s.mop1.visible = true;
+         s.q2cl1 = "+set capturelimit";
+         s.setText(TextId::sop1, " 5");
+       },
+       kExample + "+set capturelimit 5 "},
+      {"hidden option contributes nothing",
+       [](Q2MState& s) {
+         s.q2cl2 = "+set x";
+         s.setText(TextId::sop2, "9");
+       },
+       kExample},
+      {"dedicated",
+       [](Q2MState& s) { s.setCheck(CheckId::sded, 1); },
+       "Quake2.exe +set dedicated  1" + kExample.substr(sizeof "Quake2.exe +set dedicated  0" - 1)},
+      {"empty server name",
+       [](Q2MState& s) { s.setText(TextId::Text1, "   "); },
+       "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set "
+       "hostname \"\"  +map q2ctf1 + dmflags 20  + set fraglimit 20  + set timelimit 15 "},
+      {"no mod loaded",
+       [](Q2MState& s) { s.sFoldername.clear(); },
+       "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game  + maxclients 16+set hostname "
+       "\"My Server\"  +map q2ctf1 + dmflags 20  + set fraglimit 20  + set timelimit 15 "},
+      {"no map selected, weapons stay off",
+       [](Q2MState& s) {
+         s.select(ListId::List1, -1);
+         s.setCheck(CheckId::sweapons, 0);
+       },
+       "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set hostname "
+       "\"My Server\"  +map  + set fraglimit 20  + set timelimit 15 "},
+      {"additional command line, config file and all three options",
+       [](Q2MState& s) {
+         s.q2clck = 1;
+         s.q2cl4 = "+set sv_gravity 600";
+         s.setCheck(CheckId::scfg, 1);
+         s.setText(TextId::scfgfile, "server.cfg");
+         for (Caption* c : {&s.mop1, &s.mop2, &s.mop3}) c->visible = true;
+         s.q2cl1 = "+a";
+         s.q2cl2 = "+b";
+         s.q2cl3 = "+c";
+         s.setText(TextId::sop3, " 3 ");
+       },
+       kExample + "+set sv_gravity 600  +exec server.cfg +a 0 +b 0 +c 3 "},
+      {"cycle view",
+       [](Q2MState& s) {
+         ShowCycleView(s);
+         s.List4c.clear();
+         s.List4c.addItems({"q2dm3", "q2dm1"});
+       },
+       "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set hostname "
+       "\"My Server\"  +map q2dm3 + dmflags 20  + set fraglimit 20  + set timelimit 15 "},
+      {"empty cycle",
+       [](Q2MState& s) {
+         ShowCycleView(s);
+         s.List4c.clear();
+       },
+       "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set hostname "
+       "\"My Server\"  +map q2dm1  + dmflags 20  + set fraglimit 20  + set timelimit 15 "},
+  };
+  for (const auto& c : cases) {
+    Q2MState s = exampleState();
+    c.change(s);
+    EXPECT_EQ(commandLine(s), c.expected) << c.name;
+  }
+}
+
+class LaunchTest : public testing::LauncherTest {
+ protected:
+  // A data folder with the mod ctf (folder ctf) and three maps, started up, the mod selected.
+  void prepare(const std::string& settingsView = "S") {
+    installStandIn();
+    writeDataFolder("q2dm1/q2dm2/q2dm3/", "ctf/", "q2dm1/q2dm2/q2dm3/");
+    ModFields ctf;
+    ctf.fname = "ctf";
+    writeRecord("ctf", recordLines(ctf, {"0", "0", "8", "0", "0", "0", "0", "0", "0", "", "0"}));
+    makeDir("ctf");
+    writeCrlfLines("tvnFiles/settings.tvn", {"1", "0", "Test Server", settingsView});
+    startUp();
+    ASSERT_EQ(state.sFoldername, "ctf");
+  }
+};
+
+TEST_F(LaunchTest, SingleMapReachesTheGameAfterASettingChange) {
+  prepare();
+  q2m.List2LostFocus();  // the user goes on to the frag limit box
+  state.setText(TextId::sfrag, "2");
+  state.setText(TextId::sfrag, "20");
+  EXPECT_EQ(recordFileLines("ctf")[12], "20");
+  Command1(q2m);
+  EXPECT_EQ(readBytes("ctf/maps.txt"), "q2dm2\r\n");
+  EXPECT_EQ(standInLog(),
+            "launch\narg0:Quake2.exe\n"
+            "arg:+set\narg:dedicated\narg:0\narg:+set\narg:deathmatch\narg:1\narg:+\narg:set\n"
+            "arg:game\narg:ctf\narg:+\narg:maxclients\narg:8+set\narg:hostname\narg:Test Server\n"
+            "arg:+map\narg:q2dm2\narg:+\narg:set\narg:fraglimit\narg:20\narg:+\narg:set\n"
+            "arg:timelimit\narg:0\n"
+            "maps.txt:ctf\nmap:q2dm2\nend\n");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(host.closed.empty());
+}
+
+TEST_F(LaunchTest, CycleIsWrittenRotatedByOne) {
+  prepare("C");
+  Command1(q2m);
+  EXPECT_EQ(readBytes("ctf/maps.txt"), "q2dm2\r\nq2dm3\r\nq2dm1\r\n");
+  const std::string log = standInLog();
+  EXPECT_NE(log.find("arg:+map\narg:q2dm1\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("maps.txt:ctf\nmap:q2dm2\nmap:q2dm3\nmap:q2dm1\nend\n"), std::string::npos);
+}
+
+TEST_F(LaunchTest, EmptyCycleWritesOneEmptyLineAndStartsQ2dm1) {
+  prepare("C");
+  state.List4c.clear();
+  Command1(q2m);
+  EXPECT_EQ(readBytes("ctf/maps.txt"), "\r\n");
+  const std::string log = standInLog();
+  EXPECT_NE(log.find("arg:+map\narg:q2dm1\narg:+\narg:set\narg:fraglimit"), std::string::npos);
+  EXPECT_NE(log.find("maps.txt:ctf\nmap:\nend\n"), std::string::npos) << log;
+}
+
+TEST_F(LaunchTest, CloseWhenLaunchingWritesSettingsBeforeTheGameStarts) {
+  prepare();
+  q2m.labelClicked(CheckId::sclose);
+  platform.log.clear();
+  Command1(q2m);
+  ASSERT_EQ(platform.log.size(), 3u);
+  EXPECT_EQ(platform.log[0], "replace maps.txt");
+  EXPECT_EQ(platform.log[1], "replace settings.tvn");
+  EXPECT_EQ(platform.log[2].rfind("start Quake2.exe ", 0), 0u);
+  EXPECT_EQ(readBytes("tvnFiles/settings.tvn"), testing::crlf({"1", "0", "Test Server", "S"}));
+  EXPECT_EQ(host.closed,
+            (std::vector<Window>{Window::q2map, Window::Help, Window::copyright, Window::q2mod,
+                                 Window::q2edit, Window::Help, Window::copyright, Window::q2mod,
+                                 Window::q2map, Window::q2edit, Window::Q2M}));
+  EXPECT_NE(standInLog().find("end\n"), std::string::npos);
+}
+
+TEST_F(LaunchTest, MissingModFolderStopsASingleMapLaunchOnly) {
+  prepare();
+  state.sFoldername = "nosuchmod";
+  Command1(q2m);
+  EXPECT_EQ(host.messages, Lines{kCopyMessage});
+  EXPECT_EQ(state.foldercycle, "n");
+  ShowCycleView(state);
+  Command1(q2m);
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(standInLog().find("maps.txt:nosuchmod missing\nend\n"), std::string::npos);
+  EXPECT_EQ(platform.log.back().rfind("start ", 0), 0u);
+  EXPECT_FALSE(exists("standin-game.log.2"));
+}
+
+TEST_F(LaunchTest, NoModLoadedWritesMapsTxtIntoTheGameDirectory) {
+  prepare();
+  state.sFoldername.clear();
+  Command1(q2m);
+  EXPECT_EQ(readBytes("maps.txt"), "q2dm2\r\n");
+  EXPECT_EQ(state.foldercycle, "y");
+  EXPECT_NE(standInLog().find("arg:game\narg:+\narg:maxclients"), std::string::npos);
+}
+
+TEST_F(LaunchTest, FolderNamesOutsideTheGameDirectoryAreAFailedWrite) {
+  prepare();
+  for (const char* folder : {"..", "../outside", "ctf/../..", "ctf\\..\\..", "C:\\q2"}) {
+    state.sFoldername = folder;
+    Command1(q2m);
+    EXPECT_EQ(state.foldercycle, "n") << folder;
+  }
+  EXPECT_EQ(host.messages, Lines(5, kCopyMessage));
+  EXPECT_EQ(std::count_if(platform.log.begin(), platform.log.end(),
+                          [](const std::string& l) { return l.rfind("start", 0) == 0; }),
+            0);
+}
+
+TEST_F(LaunchTest, NoGameExecutableIsReported) {
+  prepare();
+  ::unlink(at("Quake2.exe").c_str());
+  Command1(q2m);
+  EXPECT_EQ(host.messages, Lines{kCopyMessage});
+  EXPECT_FALSE(exists("standin-game.log"));
+  makeDir("Quake2.exe");  // a folder of that name is no game either
+  Command1(q2m);
+  EXPECT_EQ(host.messages, Lines(2, kCopyMessage));
+}
+
+}  // namespace
+}  // namespace tfp

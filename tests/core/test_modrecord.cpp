@@ -1,0 +1,330 @@
+// Mod records: loading into the main window, saving its settings, creating, editing, deleting,
+// and what happens to a record that cannot be read or written.
+#include <gtest/gtest.h>
+
+#include "listfiles.h"
+#include "modrecord.h"
+#include "support/faulty_platform.h"
+#include "support/launcher_fixture.h"
+
+namespace tfp {
+namespace {
+
+using testing::recordLines;
+using Lines = std::vector<std::string>;
+
+const Lines kCtfSettings = {"20", "15", "16", "5", "0", "0", "1", "0", "1", "server.cfg", "0"};
+
+ModFields ctfFields() {
+  ModFields f;
+  f.fname = "ctf";
+  f.opcpt1 = "Capturelimit";
+  f.opcl1 = "+set capturelimit";
+  f.opck1 = 1;
+  f.cfgck = 1;
+  f.cfgfile = "+set sv_gravity 600";
+  return f;
+}
+
+class ModRecordTest : public testing::LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    writeDataFolder("q2dm1/", "ctf/other/");
+    writeRecord("ctf", recordLines(ctfFields(), kCtfSettings));
+  }
+  // A click on a mod in the focused mod list.
+  void clickMod(const std::string& name) {
+    q2m.List2GotFocus();
+    const auto& items = state.List2.items();
+    const auto it = std::find(items.begin(), items.end(), name);
+    ASSERT_NE(it, items.end()) << name;
+    state.select(ListId::List2, static_cast<int>(it - items.begin()));
+  }
+  void loadLists() {
+    state.List2.clear();
+    prod3(platform, state);
+  }
+  std::string missingMessage(const std::string& mod) const {
+    return "Tavrin Fragstart can't find the file " + dir() + "/tvnFiles/" + mod +
+           ".tvn. Please add the mod '" + mod + "' a second time.";
+  }
+  // How many times the record was replaced.
+  int recordWrites(const std::string& mod) const {
+    return static_cast<int>(
+        std::count(platform.log.begin(), platform.log.end(), "replace " + mod + ".tvn"));
+  }
+};
+
+TEST_F(ModRecordTest, ModproLoadsTheWholeRecordAndTurnsTheModControlsOn) {
+  loadLists();
+  clickMod("ctf");
+  EXPECT_EQ(state.sFoldername, "ctf");
+  EXPECT_EQ(state.mop1.text, "Capturelimit");
+  EXPECT_TRUE(state.mop1.visible);
+  EXPECT_TRUE(state.sop1.visible);
+  EXPECT_FALSE(state.mop2.visible);
+  EXPECT_EQ(state.q2cl1, "+set capturelimit");
+  EXPECT_EQ(state.q2clck, 1);
+  EXPECT_EQ(state.q2cl4, "+set sv_gravity 600");
+  EXPECT_EQ((Lines{state.sfrag.text, state.stime.text, state.smaxcl.text, state.sop1.text,
+                   state.scfgfile.text}),
+            (Lines{"20", "15", "16", "5", "server.cfg"}));
+  EXPECT_EQ(state.sweapons.value, 1);
+  EXPECT_EQ(state.scfg.value, 1);
+  EXPECT_TRUE(state.sfrag.enabled && state.Command7.enabled && state.Picture2.enabled);
+  EXPECT_EQ(recordWrites("ctf"), 0) << "loading saved the values it set";
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ModRecordTest, ModproOutsideTheFocusedModListDoesNothing) {
+  loadLists();
+  state.select(ListId::List2, 0);  // focuscontr is still "false"
+  EXPECT_EQ(state.sFoldername, "");
+  EXPECT_FALSE(state.sfrag.enabled);
+}
+
+TEST_F(ModRecordTest, UnreadableRecordsResetTheSettingsAndKeepWhatWasApplied) {
+  Lines badFlag = recordLines(ModFields{}, kCtfSettings);
+  badFlag[10] = "on";  // line 11, after the option lines have been applied
+  Lines badLastFlag = recordLines(ModFields{}, kCtfSettings);
+  badLastFlag[22] = "";
+  Lines shortRecord = recordLines(ModFields{}, kCtfSettings);
+  shortRecord.pop_back();
+  const struct {
+    const char* name;
+    std::optional<Lines> record;  // nullopt: no record file
+    const char* folderAfter;      // the descriptors of the mod before, or of the lines applied
+  } cases[] = {
+      {"22 lines", shortRecord, "ctf"},
+      {"missing", std::nullopt, "ctf"},
+      {"line 11 not a number", badFlag, "xatrix"},
+      {"line 23 empty", badLastFlag, "xatrix"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.record) {
+      writeRecord("other", *c.record);
+    } else {
+      ::unlink(at("tvnFiles/other.tvn").c_str());
+    }
+    loadLists();
+    clickMod("ctf");
+    clickMod("other");
+    EXPECT_EQ(state.sFoldername, c.folderAfter);
+    EXPECT_EQ((Lines{state.sfrag.text, state.stime.text, state.smaxcl.text, state.sop1.text,
+                     state.sop2.text, state.sop3.text, state.scfgfile.text}),
+              (Lines{"0", "0", "0", "0", "0", "0", ""}));
+    EXPECT_EQ(state.sweapons.value + state.sded.value + state.scfg.value + state.sclose.value, 0);
+    EXPECT_TRUE(state.sfrag.enabled) << "the mod controls are on after any load";
+    EXPECT_TRUE(host.messages.empty());
+  }
+}
+
+TEST_F(ModRecordTest, OnlyExactlyOneShowsAnOption) {
+  Lines lines = recordLines(ctfFields(), kCtfSettings);
+  lines[3] = "1 ";
+  lines.push_back("a 24th line");
+  writeRecord("other", lines);
+  loadLists();
+  clickMod("other");
+  EXPECT_FALSE(state.mop1.visible);
+  EXPECT_FALSE(state.sop1.visible);
+  EXPECT_EQ(state.sfrag.text, "20") << "a record of more than 23 lines loads";
+  q2m.List2LostFocus();
+  state.setText(TextId::sfrag, "7");
+  Lines saved = lines;
+  saved.pop_back();  // lines after the 23rd are dropped
+  saved[12] = "7";
+  EXPECT_EQ(recordFileLines("other"), saved);
+}
+
+TEST_F(ModRecordTest, EveryEditAfterLeavingTheModListRewritesTheRecord) {
+  loadLists();
+  clickMod("ctf");
+  q2m.List2LostFocus();
+  state.setText(TextId::sfrag, "2");
+  state.setText(TextId::sfrag, "25");
+  state.setCheck(CheckId::sded, 1);
+  state.setText(TextId::scfgfile, " my.cfg ");  // saved untrimmed
+  EXPECT_EQ(recordWrites("ctf"), 4);
+  Lines expected = recordLines(ctfFields(), kCtfSettings);
+  expected[12] = "25";
+  expected[19] = "1";
+  expected[21] = " my.cfg ";
+  EXPECT_EQ(recordFileLines("ctf"), expected);
+}
+
+TEST_F(ModRecordTest, SavingATwentyTwoLineRecordCompletesIt) {
+  Lines lines = recordLines(ctfFields(), kCtfSettings);
+  lines.pop_back();
+  writeRecord("other", lines);
+  loadLists();
+  clickMod("other");
+  q2m.List2LostFocus();
+  state.setText(TextId::stime, "30");
+  const Lines saved = recordFileLines("other");
+  ASSERT_EQ(saved.size(), 23u);
+  EXPECT_EQ(saved[0], "ctf");
+  EXPECT_EQ(saved[13], "30");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ModRecordTest, ARecordThatCannotBeSavedIsReportedAndItsModRemoved) {
+  writeRecord("other", Lines(11, "x"));
+  loadLists();
+  clickMod("other");
+  q2m.List2LostFocus();
+  state.setText(TextId::sfrag, "2");
+  EXPECT_EQ(host.messages, Lines{missingMessage("other")});
+  EXPECT_EQ(state.List2.items(), Lines{"ctf"});
+  EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/\r\n");
+  EXPECT_EQ(recordFileLines("other"), Lines(11, "x")) << "the record file stays as it was";
+  EXPECT_FALSE(state.sfrag.enabled || state.Command7.enabled || state.Picture2.enabled);
+}
+
+TEST_F(ModRecordTest, AFailedWriteKeepsTheOldRecordWholeAndIsReported) {
+  testing::FaultyPlatform faulty;
+  Q2M other(faulty, host);
+  prod3(faulty, other.state);
+  other.List2GotFocus();
+  other.state.select(ListId::List2, 0);
+  other.List2LostFocus();
+  faulty.fault = testing::FaultyPlatform::Fault::Write;
+  other.state.setText(TextId::sfrag, "99");
+  EXPECT_EQ(recordFileLines("ctf"), recordLines(ctfFields(), kCtfSettings));
+  EXPECT_EQ(host.messages, Lines{missingMessage("ctf")});
+  EXPECT_EQ(other.state.List2.items(), Lines{"other"});
+}
+
+TEST_F(ModRecordTest, LabelClicksToggleAndSaveOnceMoreWhateverTheFocus) {
+  loadLists();
+  clickMod("ctf");
+  q2m.labelClicked(CheckId::sclose);  // the mod list has the focus: one save
+  EXPECT_EQ(state.sclose.value, 1);
+  EXPECT_EQ(recordWrites("ctf"), 1);
+  q2m.List2LostFocus();
+  q2m.labelClicked(CheckId::sclose);  // the click on the box saves too
+  EXPECT_EQ(state.sclose.value, 0);
+  EXPECT_EQ(recordWrites("ctf"), 3);
+  EXPECT_EQ(recordFileLines("ctf")[22], "0");
+  prod4(state);
+  q2m.labelClicked(CheckId::sweapons);  // labels work with the mod controls off
+  EXPECT_EQ(state.sweapons.value, 0);
+  EXPECT_EQ(recordFileLines("ctf")[18], "0");
+}
+
+TEST_F(ModRecordTest, LabelClickWithoutAModReportsTheEmptyNameTwiceAndRemovesNothing) {
+  loadLists();
+  q2m.labelClicked(CheckId::sclose);
+  EXPECT_EQ(state.sclose.value, 1);
+  EXPECT_EQ(host.messages, Lines(2, missingMessage("")));
+  EXPECT_EQ(state.List2.items(), (Lines{"ctf", "other"}));
+  EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/other/\r\n");
+  EXPECT_FALSE(exists("tvnFiles/.tvn"));
+}
+
+TEST_F(ModRecordTest, CreateWritesTheNewModRecord) {
+  ASSERT_EQ(createRecord(platform, ModFields{}), CreateResult::Written);
+  EXPECT_EQ(recordFileLines("Deathmatch"),
+            (Lines{"xatrix", "opcpt1", "+", "0", "opcpt2", "+", "0", "opcpt3", "+", "0", "0", "+",
+                   "0", "0", "0", "0", "0", "0", "0", "0", "0", "", "0"}));
+
+  ModFields f = ctfFields();
+  f.mname = " ctf ";  // the existing mod: replaced, settings included
+  f.opcl1 = " +set capturelimit ";
+  f.opcpt2 = " spaced caption ";
+  f.opcl2 = "  ";
+  ASSERT_EQ(createRecord(platform, f), CreateResult::Written);
+  const Lines lines = recordFileLines("ctf");
+  EXPECT_EQ((Lines{lines[1], lines[2], lines[3], lines[4], lines[5], lines[12], lines[21]}),
+            (Lines{"Capturelimit", "+set capturelimit", "1", " spaced caption ", "", "0", ""}));
+
+  f.mname = "   ";  // spaces only: the record named just ".tvn"
+  ASSERT_EQ(createRecord(platform, f), CreateResult::Written);
+  EXPECT_TRUE(exists("tvnFiles/.tvn"));
+}
+
+TEST_F(ModRecordTest, NamesThatCouldLeaveTheDataFolderNameNoRecord) {
+  makeDir("tvnFiles/sub");
+  const char* names[] = {"../evil", "sub/evil", "..\\evil", "C:evil", "CON",      "nul.txt",
+                         "Com1",    "lpt9 ",    "a|b",      "a?",     "tab\there", "q\"uote"};
+  for (const char* name : names) {
+    ModFields f;
+    f.mname = name;
+    EXPECT_EQ(createRecord(platform, f), CreateResult::InvalidName) << name;
+  }
+  EXPECT_FALSE(exists("evil.tvn"));
+  EXPECT_TRUE(listDir("tvnFiles/sub").empty());
+  for (const char* name : {"CTF 2", "Rocket Arena", "m\u00E9ga", "...", "com10"}) {
+    ModFields f;
+    f.mname = name;
+    EXPECT_EQ(createRecord(platform, f), CreateResult::Written) << name;
+  }
+}
+
+TEST_F(ModRecordTest, AListedNameOutsideTheDataFolderBehavesAsAMissingRecord) {
+  // A list file cannot hold "/", but one made on Windows can hold a backslash.
+  writeBytes("tvnFiles/mods.tvn", "..\\evil/\r\n");
+  loadLists();
+  clickMod("..\\evil");
+  EXPECT_EQ(state.sfrag.text, "0");
+  q2m.List2LostFocus();
+  state.setText(TextId::sfrag, "5");
+  EXPECT_EQ(host.messages, Lines{missingMessage("..\\evil")});
+  EXPECT_TRUE(state.List2.items().empty());
+  EXPECT_EQ(listDir("tvnFiles").size(), 4u) << "only the three list files and ctf.tvn";
+}
+
+TEST_F(ModRecordTest, ReadForEditLoadsTheDescriptors) {
+  loadLists();
+  clickMod("ctf");
+  const auto fields = readForEdit(q2m);
+  ASSERT_TRUE(fields);
+  EXPECT_EQ(fields->mname, "ctf");
+  EXPECT_EQ(recordLines(*fields), recordLines(ctfFields()));
+}
+
+TEST_F(ModRecordTest, ReadForEditOfABadRecordIsReportedAndRemovesTheMod) {
+  Lines notANumber = recordLines(ctfFields(), kCtfSettings);
+  notANumber[3] = "yes";
+  for (const Lines& record : {notANumber, Lines(11, "1")}) {
+    writeRecord("other", record);
+    host.messages.clear();
+    loadLists();
+    clickMod("other");
+    EXPECT_FALSE(state.mop1.visible) << "loads into the main window with option 1 hidden";
+    EXPECT_FALSE(readForEdit(q2m));
+    EXPECT_EQ(host.messages, Lines{missingMessage("other")});
+    EXPECT_EQ(state.List2.items(), Lines{"ctf"});
+    writeBytes("tvnFiles/mods.tvn", "ctf/other/\r\n");
+  }
+}
+
+TEST_F(ModRecordTest, EditRewritesDescriptorsWithTheMainWindowsSettings) {
+  loadLists();
+  clickMod("ctf");
+  q2m.List2LostFocus();
+  state.setText(TextId::smaxcl, "32");
+  ModFields edited = *readForEdit(q2m);
+  edited.fname = "ctf2";
+  edited.opcl3 = " +set x ";
+  ASSERT_TRUE(prodedit1(q2m, edited));
+  Lines expected = kCtfSettings;
+  expected[2] = "32";
+  edited.opcl3 = "+set x";
+  EXPECT_EQ(recordFileLines("ctf"), recordLines(edited, expected));
+}
+
+TEST_F(ModRecordTest, Prod6DeletesTheSelectedRecordOnly) {
+  loadLists();
+  clickMod("ctf");
+  prod6(q2m);
+  EXPECT_FALSE(exists("tvnFiles/ctf.tvn"));
+  prod6(q2m);  // no such file: silent
+  EXPECT_TRUE(exists("tvnFiles/mods.tvn"));
+  EXPECT_TRUE(host.messages.empty());
+}
+
+}  // namespace
+}  // namespace tfp

@@ -1,0 +1,54 @@
+// A game directory with a Q2M over the real POSIX platform and a recording host, and helpers to
+// write a data folder by hand and to wait for the stand-in game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "modrecord.h"
+#include "platform/posix_platform.h"
+#include "q2m.h"
+#include "support/game_dir.h"
+
+namespace tfp::testing {
+
+// The 23 lines of a record: the descriptors of `fields` and the given settings.
+std::vector<std::string> recordLines(const ModFields& fields,
+                                     const std::vector<std::string>& settings = {
+                                         "0", "0", "0", "0", "0", "0", "0", "0", "0", "", "0"});
+
+// The POSIX platform, logging each file replace and process start in order.
+class LoggingPlatform : public PosixPlatform {
+ public:
+  bool replaceFile(const std::string& path, const std::string& bytes) override {
+    log.push_back("replace " + path.substr(path.rfind('/') + 1));
+    return PosixPlatform::replaceFile(path, bytes);
+  }
+  bool startProcess(const std::string& executable, const std::string& commandLine) override {
+    log.push_back("start " + commandLine);
+    return PosixPlatform::startProcess(executable, commandLine);
+  }
+  std::vector<std::string> log;
+};
+
+class LauncherTest : public GameDirTest {
+ protected:
+  // Writes tvnFiles with the list files and the records given.
+  void writeDataFolder(const std::string& maps, const std::string& mods,
+                       const std::string& cycle = "");
+  void writeRecord(const std::string& mod, const std::vector<std::string>& lines);
+  std::vector<std::string> recordFileLines(const std::string& mod) const;
+  // The start-up as the program runs it: the load sequence, then the mod list takes the focus.
+  void startUp();
+  // Copies the stand-in game into the game directory as Quake2.exe.
+  void installStandIn();
+  // The stand-in's log once it holds `runs` complete runs (waits at most a few seconds).
+  std::string standInLog(int runs = 1) const;
+
+  LoggingPlatform platform;
+  RecordingHost host;
+  Q2M q2m{platform, host};
+  Q2MState& state = q2m.state;
+};
+
+}  // namespace tfp::testing
