@@ -18,6 +18,8 @@ class Host {
   // An OK-only message box without an icon, captioned with the program's title; returns when the
   // user has closed it.
   virtual void messageBox(const std::string& text) = 0;
+  // Shows a dialog modeless; one that is open already only comes to the front, as it is.
+  virtual void showWindow(Window window) = 0;
   // Closes a window if it is open; closing one that is not open does nothing. Closing Q2M ends
   // the program once no window is left.
   virtual void closeWindow(Window window) = 0;

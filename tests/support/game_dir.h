@@ -41,9 +41,11 @@ std::string crlf(const std::vector<std::string>& lines);
 class RecordingHost : public Host {
  public:
   void messageBox(const std::string& text) override { messages.push_back(text); }
+  void showWindow(Window window) override { shown.push_back(window); }
   void closeWindow(Window window) override { closed.push_back(window); }
 
   std::vector<std::string> messages;
+  std::vector<Window> shown;
   std::vector<Window> closed;
 };
 
