@@ -48,6 +48,7 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
 std::string ListBox::currentText() const { return selected_ >= 0 ? item(selected_) : std::string(); }
 
 void ListBox::addItem(const std::string& item) {
+  ++revision_;
   if (order_ == Order::Insertion) {
     items_.push_back(item);
     return;
@@ -59,6 +60,7 @@ void ListBox::addItem(const std::string& item) {
 }
 
 void ListBox::addItems(std::vector<std::string> items) {
+  ++revision_;
   if (order_ == Order::Insertion) {
     items_.insert(items_.end(), std::make_move_iterator(items.begin()),
                   std::make_move_iterator(items.end()));
@@ -80,6 +82,7 @@ void ListBox::addItems(std::vector<std::string> items) {
 
 void ListBox::removeItem(int index) {
   if (index < 0 || index >= count()) return;
+  ++revision_;
   items_.erase(items_.begin() + index);
   if (selected_ == index) {
     selected_ = -1;
@@ -89,6 +92,7 @@ void ListBox::removeItem(int index) {
 }
 
 void ListBox::clear() {
+  ++revision_;
   items_.clear();
   selected_ = -1;
 }

@@ -24,6 +24,8 @@ class ListBox {
   // The selected item, or the empty string when nothing is selected.
   std::string currentText() const;
   bool isSorted() const { return order_ == Order::Sorted; }
+  // Counts the changes of the items, so that a view can tell when to read them again.
+  unsigned long long revision() const { return revision_; }
 
   // A sorted list places a new item after the items equal to it; a list in insertion order adds
   // it at the end. The selection stays on the item it was on.
@@ -42,6 +44,7 @@ class ListBox {
   Order order_;
   std::vector<std::string> items_;
   int selected_ = -1;
+  unsigned long long revision_ = 0;
 
  public:
   bool visible;

@@ -16,7 +16,7 @@ void loadSequence(Q2M& q2m) {
   prod1(platform);
   prod2(platform, s);
   prod3(platform, s);
-  if (s.List4c.count() > 0 && s.List4c.item(0) == "List4c") s.List4c.clear();
+  removeCyclePlaceholder(s);
   mapcycle(platform, s);
 
   // A line that is not there reads as empty.
@@ -36,11 +36,7 @@ void loadSequence(Q2M& q2m) {
     ShowSingleMapView(s);
     return;
   }
-  if (s.List1.count() > 0) s.List3c.addItems(s.List1.items());
-  ShowCycleView(s);
-  s.Command2.enabled = false;
-  s.Command3.enabled = false;
-  s.m.clear();
+  enterCycleView(s);
   // No view remembered: the single-map list is shown, with the map buttons still off.
   if (view.empty()) ShowSingleMapView(s);
 }

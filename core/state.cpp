@@ -109,4 +109,17 @@ void ShowCycleView(Q2MState& state) {
   state.Picture4 = TabImage::Picture4a;
 }
 
+void removeCyclePlaceholder(Q2MState& state) {
+  if (state.List4c.count() > 0 && state.List4c.item(0) == "List4c") state.List4c.clear();
+}
+
+void enterCycleView(Q2MState& state) {
+  state.List3c.clear();
+  if (state.List1.count() > 0) state.List3c.addItems(state.List1.items());
+  ShowCycleView(state);
+  state.Command2.enabled = false;
+  state.Command3.enabled = false;
+  state.m.clear();
+}
+
 }  // namespace tfp

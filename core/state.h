@@ -147,4 +147,10 @@ void ShowSingleMapView(Q2MState& state);
 // Shows the cycle panel and the cycle tab as active.
 void ShowCycleView(Q2MState& state);
 
+// Clears List4c when its first item is the placeholder "List4c" that it starts with.
+void removeCyclePlaceholder(Q2MState& state);
+// Enters the cycle view: List3c offers a fresh copy of the map list, the map buttons go off and
+// no map title is shown.
+void enterCycleView(Q2MState& state);
+
 }  // namespace tfp

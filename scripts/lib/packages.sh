@@ -15,5 +15,6 @@ ensure_packages() {
     "${missing[@]}"
 }
 
-# What the build and the tests need.
-BUILD_PACKAGES=(cmake ninja-build g++ make googletest libgtest-dev libgmock-dev)
+# What the build and the tests need: the toolchain, GoogleTest, Qt 6 and the windows' font.
+BUILD_PACKAGES=(cmake ninja-build g++ make googletest libgtest-dev libgmock-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-wine fonts-liberation2)

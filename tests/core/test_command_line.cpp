@@ -41,9 +41,7 @@ TEST(SplitCommandLine, FollowsTheRuntimeRules) {
        "p a\\\\\\b d\"e f\"g h",
        {"p", "a\\\\\\b", "de fg", "h"}},
       {"odd backslashes before a quote", "p a\\\\\\\"b c d", {"p", "a\\\"b", "c", "d"}},
-      {"even backslashes before a quote",
-       "p a\\\\\\\\\"b c\" d e",
-       {"p", "a\\\\b c", "d", "e"}},
+      {"even backslashes before a quote", "p a\\\\\\\\\"b c\" d e", {"p", "a\\\\b c", "d", "e"}},
       {"doubled quote inside quotes keeps the quoted part open",
        "p a\"b\"\" c d",
        {"p", "ab\" c d"}},
@@ -53,9 +51,7 @@ TEST(SplitCommandLine, FollowsTheRuntimeRules) {
       {"empty quoted arguments", "p \"\" x \"\"", {"p", "", "x", ""}},
       {"trailing backslashes", "p a\\\\ b\\", {"p", "a\\\\", "b\\"}},
       {"unterminated quote runs to the end", "p \"a  b ", {"p", "a  b "}},
-      {"UTF-8 bytes pass through",
-       "p \"Sérveur ünï\" ✓",
-       {"p", "Sérveur ünï", "✓"}},
+      {"UTF-8 bytes pass through", "p \"Sérveur ünï\" ✓", {"p", "Sérveur ünï", "✓"}},
   };
   for (const SplitCase& c : cases) {
     SCOPED_TRACE(c.what);

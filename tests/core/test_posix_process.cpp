@@ -2,13 +2,12 @@
 #ifndef _WIN32
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
@@ -98,18 +97,17 @@ TEST(StartDetached, StartsTheProgramWithItsArgumentsInItsOwnSession) {
   // The script records what it received, publishes it by renaming, then stays alive so that
   // its session can be looked at.
   const fs::path script = dir.path() / "probe.sh";
-  writeFile(script,
-            "#!/bin/sh\n"
-            "out='" + result.string() + "'\n"
-            "{\n"
-            "  for a in \"$@\"; do printf 'arg:%s\\n' \"$a\"; done\n"
-            "  if read -r line; then printf 'stdin:%s\\n' \"$line\"; else echo stdin:eof; fi\n"
-            "  printf 'cwd:%s\\n' \"$(pwd -P)\"\n"
-            "  printf 'pid:%s\\n' \"$$\"\n"
-            "} > \"$out.tmp\"\n"
-            "mv \"$out.tmp\" \"$out\"\n"
-            "exec sleep 30\n",
-            fs::perms(0755));
+  const std::string body = R"sh(
+{
+  for a in "$@"; do printf 'arg:%s\n' "$a"; done
+  if read -r line; then printf 'stdin:%s\n' "$line"; else echo stdin:eof; fi
+  printf 'cwd:%s\n' "$(pwd -P)"
+  printf 'pid:%s\n' "$$"
+} > "$out.tmp"
+mv "$out.tmp" "$out"
+exec sleep 30
+)sh";
+  writeFile(script, "#!/bin/sh\nout='" + result.string() + "'" + body, fs::perms(0755));
 
   bool started;
   {
@@ -122,9 +120,10 @@ TEST(StartDetached, StartsTheProgramWithItsArgumentsInItsOwnSession) {
   ASSERT_TRUE(waitForFile(result));
 
   const std::string text = readFile(result);
-  const std::string expected = "arg:two words\narg:\narg:$HOME\narg:*\narg:a\"b\\\narg:; echo x\n"
-                               "stdin:eof\ncwd:" +
-                               fs::canonical(fs::current_path()).string() + "\npid:";
+  const std::string expected =
+      "arg:two words\narg:\narg:$HOME\narg:*\narg:a\"b\\\narg:; echo x\n"
+      "stdin:eof\ncwd:" +
+      fs::canonical(fs::current_path()).string() + "\npid:";
   ASSERT_EQ(text.substr(0, expected.size()), expected);
   const pid_t pid = static_cast<pid_t>(std::stol(text.substr(expected.size())));
   ASSERT_GT(pid, 0);
@@ -176,15 +175,17 @@ TEST(StandinGame, LogsItsArgumentsAndTheMapList) {
        {"+set", "dedicated", "1", "+", "set", "game", "ctf", "+", "maxclients", "16+set",
         "hostname", "My Server", ""},
        "maps.txt:ctf\nmap:q2ctf1\nmap:q2ctf2\nmap:\nmap:q2ctf4\n"},
-      {"game set to another command", {"+", "set", "game", "+map", "q2dm1"},
+      {"game set to another command",
+       {"+", "set", "game", "+map", "q2dm1"},
        "maps.txt:\nmap:base1\nmap:base2\nmap:base3\n"},
       {"game set at the end", {"+", "set", "game"}, "maps.txt:\nmap:base1\nmap:base2\nmap:base3\n"},
-      {"no set game pair", {"+set", "game", "ctf"},
-       "maps.txt:\nmap:base1\nmap:base2\nmap:base3\n"},
+      {"no set game pair", {"+set", "game", "ctf"}, "maps.txt:\nmap:base1\nmap:base2\nmap:base3\n"},
       {"folder without maps.txt", {"+", "set", "game", "nomod"}, "maps.txt:nomod missing\n"},
-      {"folder above the game directory", {"+", "set", "game", "../ctf"},
+      {"folder above the game directory",
+       {"+", "set", "game", "../ctf"},
        "maps.txt:../ctf missing\n"},
-      {"dot-dot inside the folder", {"+", "set", "game", "ctf/../../ctf"},
+      {"dot-dot inside the folder",
+       {"+", "set", "game", "ctf/../../ctf"},
        "maps.txt:ctf/../../ctf missing\n"},
   };
   for (const StandinCase& c : cases) {

@@ -1,0 +1,143 @@
+// The main window's buttons, tabs and cycle panel, and the image buttons' hover rules.
+#include <gtest/gtest.h>
+
+#include "listfiles.h"
+#include "main/hover_rules.h"
+#include "main/main_events.h"
+#include "settings.h"
+#include "support/launcher_fixture.h"
+
+namespace tfp {
+namespace {
+
+using testing::recordLines;
+using Lines = std::vector<std::string>;
+
+class MainEventsTest : public testing::LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    writeDataFolder("q2dm1/q2dm2/", "ctf/dm/");
+    writeRecord("ctf", recordLines(ModFields{}));
+    writeRecord("dm", recordLines(ModFields{}));
+    writeCrlfLines("tvnFiles/settings.tvn", {"0", "0", "", "S"});
+    startUp();
+  }
+};
+
+TEST_F(MainEventsTest, RemoveModDeletesItsRecordAndTurnsTheControlsOff) {
+  ASSERT_EQ(state.List2.currentText(), "ctf");
+  Command7Click(q2m);
+  EXPECT_FALSE(exists("tvnFiles/ctf.tvn"));
+  EXPECT_EQ(state.List2.items(), Lines{"dm"});
+  EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "dm/\r\n");
+  EXPECT_FALSE(state.Command7.enabled || state.sfrag.enabled || state.Picture2.enabled);
+  EXPECT_EQ(state.sFoldername, "xatrix") << "the removed mod stays shown";
+  q2m.state.select(ListId::List2, 0);
+  Command7Click(q2m);
+  EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "\r\n");
+}
+
+TEST_F(MainEventsTest, AddAndEditModTurnTheControlsOffAndShowTheirDialogs) {
+  Command6Click(q2m);
+  EXPECT_FALSE(state.sfrag.enabled);
+  Command8Click(q2m);
+  Command2Click(q2m);
+  EXPECT_EQ(host.shown, (std::vector<Window>{Window::q2mod, Window::q2edit, Window::q2map}));
+  q2m.List2LostFocus();
+  q2m.List2GotFocus();
+  EXPECT_TRUE(state.Picture2.enabled) << "the mod list's focus turns the launch button on";
+  EXPECT_FALSE(state.sfrag.enabled);
+}
+
+TEST_F(MainEventsTest, RemoveMapWithoutSelectionTellsOnceAndRewritesTheListUnchanged) {
+  Picture5Click(q2m);  // enables "Remove map" even with no map selected
+  state.select(ListId::List1, -1);
+  EXPECT_TRUE(state.Command3.enabled);
+  writeBytes("tvnFiles/maps.tvn", "stale\r\n");
+  Command3Click(q2m);
+  EXPECT_EQ(host.messages, Lines{kSelectMapMessage});
+  EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm1/q2dm2/\r\n");
+  EXPECT_FALSE(state.Command3.enabled);
+}
+
+TEST_F(MainEventsTest, RemoveMapKeepsTheTitleUntilAnotherMapIsSelected) {
+  state.select(ListId::List1, 0);
+  ASSERT_EQ(state.m, "The Edge");
+  Command3Click(q2m);
+  EXPECT_EQ(state.List1.items(), Lines{"q2dm2"});
+  EXPECT_EQ(state.List1.selectedIndex(), -1);
+  EXPECT_EQ(state.m, "The Edge");
+  EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm2/\r\n");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MainEventsTest, TabsSwitchTheViewAndTheMapButtons) {
+  Picture4Click(q2m);
+  EXPECT_TRUE(state.cycle.visible);
+  EXPECT_FALSE(state.List1.visible);
+  EXPECT_FALSE(state.Command2.enabled || state.Command3.enabled);
+  EXPECT_EQ(state.m, "");
+  EXPECT_EQ(state.List3c.items(), (Lines{"q2dm1", "q2dm2"}));
+  // A map added in cycle view is offered only once the cycle view is entered again.
+  appendByReparse(platform, at("tvnFiles/maps.tvn"), state.List1, "q2dm3");
+  EXPECT_EQ(state.List3c.count(), 2);
+  Picture5Click(q2m);
+  EXPECT_TRUE(state.List1.visible);
+  EXPECT_TRUE(state.Command2.enabled && state.Command3.enabled);
+  EXPECT_EQ(state.Picture5, TabImage::Picture3a);
+  Picture4Click(q2m);
+  EXPECT_EQ(state.List3c.items(), (Lines{"q2dm1", "q2dm2", "q2dm3"}));
+}
+
+TEST_F(MainEventsTest, BuildingTheCycle) {
+  Picture4Click(q2m);
+  clearClick(q2m);
+  EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "\r\n");
+  state.select(ListId::List3c, 1);
+  EXPECT_TRUE(state.plus.enabled);
+  plusClick(q2m);
+  plusClick(q2m);
+  EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "q2dm2/q2dm2/\r\n");
+  state.select(ListId::List3c, -1);
+  plusClick(q2m);  // plus stays on and adds the empty current text
+  EXPECT_EQ(state.List4c.items(), (Lines{"q2dm2", "q2dm2", ""}));
+  state.select(ListId::List4c, 0);
+  EXPECT_TRUE(state.minus.enabled);
+  minusClick(q2m);
+  EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "q2dm2//\r\n");
+  EXPECT_FALSE(state.minus.enabled);
+  minusClick(q2m);  // nothing selected: told once, the file rewritten as it is
+  EXPECT_EQ(host.messages, Lines{kSelectMapMessage});
+  clearClick(q2m);
+  Q2M restarted(platform, host);
+  loadSequence(restarted);
+  EXPECT_TRUE(restarted.state.List4c.items().empty());
+}
+
+TEST(HoverRulesTest, WhatEachPointerMoveDoesToTheHoverImage) {
+  const struct {
+    HoverRole role;
+    bool enabled, directlyOnWindow;
+    bool visibleAfter[2];  // starting hidden, starting visible
+  } cases[] = {
+      {HoverRole::NormalImage, true, true, {true, true}},
+      {HoverRole::NormalImage, false, true, {false, false}},  // disabled: the window gets it
+      {HoverRole::HoverImage, true, true, {false, true}},
+      {HoverRole::LeaveElement, true, true, {false, false}},
+      {HoverRole::Background, true, true, {false, false}},
+      {HoverRole::Other, true, true, {false, true}},
+      {HoverRole::Other, false, true, {false, false}},  // a disabled settings box
+      {HoverRole::Other, false, false, {false, true}},  // disabled inside a panel
+  };
+  for (const auto& c : cases) {
+    for (bool before : {false, true}) {
+      EXPECT_EQ(hoverVisibleAfterMove(before, effectiveRole(c.role, c.enabled, c.directlyOnWindow)),
+                c.visibleAfter[before])
+          << static_cast<int>(c.role) << c.enabled << c.directlyOnWindow << before;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tfp

@@ -1,0 +1,62 @@
+#include "view_fixture.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+namespace tfp::ui::testing {
+
+GameDir::GameDir() : previous_(QDir::currentPath()) {
+  if (!dir_.isValid() || !QDir::setCurrent(dir_.path())) qFatal("no temporary game directory");
+}
+
+GameDir::~GameDir() { QDir::setCurrent(previous_); }
+
+QString GameDir::path(const QString& relative) const {
+  return relative.isEmpty() ? dir_.path() : dir_.filePath(relative);
+}
+
+void GameDir::write(const QString& relative, const QByteArray& bytes) const {
+  QDir(dir_.path()).mkpath(QFileInfo(path(relative)).path());
+  QFile file(path(relative));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    qFatal("cannot write %s", qPrintable(relative));
+  }
+}
+
+QByteArray GameDir::read(const QString& relative) const {
+  QFile file(path(relative));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void GameDir::writeLines(const QString& relative, const QStringList& lines) const {
+  QByteArray bytes;
+  for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
+  write(relative, bytes);
+}
+
+void GameDir::installStandIn() const {
+  QFile::remove(path("Quake2.exe"));
+  if (!QFile::copy(STANDIN_GAME_PATH, path("Quake2.exe")) ||
+      !QFile::setPermissions(path("Quake2.exe"), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner)) {
+    qFatal("cannot install the stand-in game");
+  }
+}
+
+QByteArray GameDir::waitForStandInLog() const {
+  QElapsedTimer timer;
+  timer.start();
+  QByteArray log;
+  while (!(log = read("standin-game.log")).endsWith("end\n") && timer.elapsed() < 10000) {
+    QTest::qWait(20);
+  }
+  return log;
+}
+
+QStringList record(const QString& folder, const QString& fraglimit, const QString& close) {
+  return {folder, "opcpt1", "+", "0", "opcpt2", "+", "0", "opcpt3", "+", "0", "0", "+",
+          fraglimit, "0", "0", "0", "0", "0", "0", "0", "0", "", close};
+}
+
+}  // namespace tfp::ui::testing

@@ -1,0 +1,42 @@
+// Helpers for the window tests: a temporary game directory as the current directory, files
+// written byte for byte, widgets found by their element names, twips.
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace tfp::ui::testing {
+
+class GameDir {
+ public:
+  GameDir();
+  ~GameDir();
+  QString path(const QString& relative = {}) const;
+  void write(const QString& relative, const QByteArray& bytes) const;
+  QByteArray read(const QString& relative) const;
+  // The lines, each ended by CR LF.
+  void writeLines(const QString& relative, const QStringList& lines) const;
+  // Copies the stand-in game in as Quake2.exe.
+  void installStandIn() const;
+  // The stand-in's log once a run has ended (waits a few seconds at most).
+  QByteArray waitForStandInLog() const;
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+// A record of 23 lines with the given folder, frag limit and close flag.
+QStringList record(const QString& folder, const QString& fraglimit = "0",
+                   const QString& close = "0");
+
+template <typename T = QWidget>
+T* element(const QWidget* window, const char* name) {
+  T* found = window->findChild<T*>(name);
+  if (!found) qFatal("no element %s", name);
+  return found;
+}
+
+}  // namespace tfp::ui::testing

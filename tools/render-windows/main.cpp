@@ -1,0 +1,41 @@
+// Renders the program's windows to PNG files, for the README and for looking at them:
+//   render-windows <game directory> <output directory>
+// The game directory's data folder is used as it is (and may be changed, as the program would).
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+#include "main/main_window.h"
+#include "program.h"
+#include "settings.h"
+#include "main/main_events.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: render-windows <game directory> <output directory>\n");
+    return 2;
+  }
+  const QString out = QDir(argv[2]).absolutePath();
+  QDir().mkpath(out);
+  if (!QDir::setCurrent(argv[1])) {
+    std::fprintf(stderr, "no such game directory: %s\n", argv[1]);
+    return 2;
+  }
+  tfp::ui::Program program;
+  program.start();
+  tfp::ui::MainWindow& window = program.mainWindow();
+  auto save = [&](const char* name) {
+    QApplication::processEvents();
+    const QString path = out + "/" + name + ".png";
+    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  };
+  save("main-single");
+  tfp::Picture4Click(program.q2m());
+  window.refresh();
+  save("main-cycle");
+  tfp::Picture5Click(program.q2m());
+  window.refresh();
+  return 0;
+}

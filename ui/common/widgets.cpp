@@ -1,0 +1,134 @@
+#include "common/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "common/style.h"
+
+namespace tfp::ui {
+
+SvgPicture::SvgPicture(QWidget* parent, const QString& objectName, const QRect& geometry,
+                       const QString& resource, Fit fit)
+    : QWidget(parent), fit_(fit) {
+  setObjectName(objectName);
+  setGeometry(geometry);
+  setImage(resource);
+}
+
+void SvgPicture::setImage(const QString& resource) {
+  if (resource == resource_) return;
+  resource_ = resource;
+  renderer_.load(resource);
+  update();
+}
+
+void SvgPicture::paintEvent(QPaintEvent*) {
+  if (resource_.isEmpty() || !renderer_.isValid()) return;
+  QPainter painter(this);
+  QRectF target = rect();
+  if (fit_ == Fit::NaturalSize) {
+    target = QRectF(QPointF(0, 0), renderer_.defaultSize());
+  } else if (fit_ == Fit::KeepAspectCentred) {
+    QSizeF size = renderer_.defaultSize();
+    size.scale(target.size(), Qt::KeepAspectRatio);
+    target = QRectF(QPointF(0, 0), size);
+    target.moveCenter(QRectF(rect()).center());
+  }
+  renderer_.render(&painter, target);
+}
+
+void SvgPicture::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+}
+
+void SvgPicture::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click) emit clicked();
+}
+
+ClickableLabel::ClickableLabel(QWidget* parent, const QString& objectName, const QString& text,
+                               const QRect& geometry)
+    : QLabel(text, parent) {
+  setObjectName(objectName);
+  setGeometry(geometry);
+  setWordWrap(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click) emit clicked();
+}
+
+ListBoxModel::ListBoxModel(const ListBox& list, QObject* parent)
+    : QAbstractListModel(parent), list_(list), seenRevision_(list.revision()), rows_(list.count()) {}
+
+int ListBoxModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
+
+QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= list_.count()) return {};
+  return QString::fromStdString(list_.item(index.row()));
+}
+
+void ListBoxModel::sync() {
+  if (list_.revision() == seenRevision_) return;
+  beginResetModel();
+  seenRevision_ = list_.revision();
+  rows_ = list_.count();
+  endResetModel();
+}
+
+ListBoxView::ListBoxView(QWidget* parent, const QString& objectName, const ListBox& list,
+                         const QRect& geometry, const QColor& background, const QColor& text)
+    : QListView(parent), list_(list), model_(new ListBoxModel(list, this)) {
+  setObjectName(objectName);
+  setGeometry(geometry);
+  setModel(model_);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette p = palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(group, QPalette::Base, background);
+    p.setColor(group, QPalette::Text, text);
+    p.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
+    p.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  setPalette(p);
+  setAutoFillBackground(true);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    emit rowSelected(rows.isEmpty() ? -1 : rows.first().row());
+  });
+}
+
+void ListBoxView::refresh() {
+  const QSignalBlocker blockView(this);
+  const QSignalBlocker blockSelection(selectionModel());
+  model_->sync();
+  const int row = list_.selectedIndex();
+  const QModelIndexList selected = selectionModel()->selectedRows();
+  const int shown = selected.isEmpty() ? -1 : selected.first().row();
+  if (row == shown) return;
+  if (row < 0) {
+    selectionModel()->clearSelection();
+  } else {
+    const QModelIndex index = model_->index(row);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+  }
+  viewport()->update();
+}
+
+}  // namespace tfp::ui

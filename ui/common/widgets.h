@@ -1,0 +1,91 @@
+// Small widgets the windows are made of: SVG pictures, clickable labels, and list views that
+// mirror a ListBox.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QLabel>
+#include <QListView>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include "listbox.h"
+
+namespace tfp::ui {
+
+// A picture element showing one SVG image from the resources.
+class SvgPicture : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Fit { Stretch, KeepAspectCentred, NaturalSize };
+  SvgPicture(QWidget* parent, const QString& objectName, const QRect& geometry,
+             const QString& resource = {}, Fit fit = Fit::Stretch);
+  void setImage(const QString& resource);
+  const QString& image() const { return resource_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QString resource_;
+  QSvgRenderer renderer_;
+  Fit fit_;
+  bool pressed_ = false;
+};
+
+// A label that reports clicks (press and release over it).
+class ClickableLabel : public QLabel {
+  Q_OBJECT
+ public:
+  ClickableLabel(QWidget* parent, const QString& objectName, const QString& text,
+                 const QRect& geometry);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+// Shows the items of a ListBox without copying them; sync() tells the view when they changed.
+class ListBoxModel : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  ListBoxModel(const ListBox& list, QObject* parent);
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  void sync();
+
+ private:
+  const ListBox& list_;
+  unsigned long long seenRevision_;
+  int rows_;
+};
+
+// A single-selection list view over a ListBox.
+class ListBoxView : public QListView {
+  Q_OBJECT
+ public:
+  ListBoxView(QWidget* parent, const QString& objectName, const ListBox& list,
+              const QRect& geometry, const QColor& background, const QColor& text);
+  // Shows the list's items and selection; raises no signal.
+  void refresh();
+
+ signals:
+  // The user selected a row (-1: none).
+  void rowSelected(int row);
+
+ private:
+  const ListBox& list_;
+  ListBoxModel* model_;
+};
+
+}  // namespace tfp::ui

@@ -1,0 +1,79 @@
+#include "main/main_events.h"
+
+#include "datafolder.h"
+#include "listfiles.h"
+#include "maptitles.h"
+#include "modrecord.h"
+#include "q2m.h"
+
+namespace tfp {
+namespace {
+
+// Removes the selected entry of a list and rewrites its file; each step that fails tells the
+// user and the next one runs.
+void removeSelected(Q2M& q2m, ListBox& list, const std::string& path) {
+  if (list.selectedIndex() < 0) {
+    q2m.host.messageBox(kSelectMapMessage);
+  } else {
+    list.removeItem(list.selectedIndex());
+  }
+  if (!rewriteListFile(q2m.platform, path, list)) q2m.host.messageBox(kSelectMapMessage);
+}
+
+}  // namespace
+
+void Command6Click(Q2M& q2m) {
+  prod4(q2m.state);
+  q2m.host.showWindow(Window::q2mod);
+}
+
+void Command8Click(Q2M& q2m) {
+  prod4(q2m.state);
+  q2m.host.showWindow(Window::q2edit);
+}
+
+void Command7Click(Q2M& q2m) {
+  Q2MState& s = q2m.state;
+  prod6(q2m);
+  s.List2.removeItem(s.List2.selectedIndex());
+  rewriteListFile(q2m.platform, DataFolder::modsList(q2m.platform), s.List2);
+  prod4(s);
+}
+
+void Command2Click(Q2M& q2m) { q2m.host.showWindow(Window::q2map); }
+
+void Command3Click(Q2M& q2m) {
+  removeSelected(q2m, q2m.state.List1, DataFolder::mapsList(q2m.platform));
+  q2m.state.Command3.enabled = false;
+}
+
+void Picture5Click(Q2M& q2m) {
+  Q2MState& s = q2m.state;
+  ShowSingleMapView(s);
+  s.Command2.enabled = true;
+  s.Command3.enabled = true;
+  mappro(s);
+}
+
+void Picture4Click(Q2M& q2m) {
+  removeCyclePlaceholder(q2m.state);
+  enterCycleView(q2m.state);
+}
+
+void plusClick(Q2M& q2m) {
+  Q2MState& s = q2m.state;
+  s.List4c.addItem(s.List3c.currentText());
+  rewriteListFile(q2m.platform, DataFolder::cycleList(q2m.platform), s.List4c);
+}
+
+void minusClick(Q2M& q2m) {
+  removeSelected(q2m, q2m.state.List4c, DataFolder::cycleList(q2m.platform));
+  q2m.state.minus.enabled = false;
+}
+
+void clearClick(Q2M& q2m) {
+  q2m.state.List4c.clear();
+  rewriteListFile(q2m.platform, DataFolder::cycleList(q2m.platform), q2m.state.List4c);
+}
+
+}  // namespace tfp

@@ -1,0 +1,34 @@
+// The main window's buttons, tabs and cycle panel: what each click does, over the main window's
+// state. The mod list's focus, the list clicks, the settings and the check-box labels are handled
+// by Q2M itself.
+#pragma once
+
+namespace tfp {
+
+class Q2M;
+
+// The message of "Remove map" and of removing a cycle entry when a step fails.
+inline constexpr const char* kSelectMapMessage = "Please select a map and try again.";
+
+// Command6, "Add mod to list": the mod controls go off and the add-mod dialog is shown.
+void Command6Click(Q2M& q2m);
+// Command8, "Edit mod": the mod controls go off and the edit-mod dialog is shown.
+void Command8Click(Q2M& q2m);
+// Command7, "Remove mod": deletes the selected mod's record and removes it from the list.
+void Command7Click(Q2M& q2m);
+// Command2, "Add map to list": shows the add-map dialog.
+void Command2Click(Q2M& q2m);
+// Command3, "Remove map": removes the selected map from the list and maps.tvn.
+void Command3Click(Q2M& q2m);
+// Picture5, the SINGLE tab: the single-map view.
+void Picture5Click(Q2M& q2m);
+// Picture4, the CYCLE tab: the cycle view, offering a fresh copy of the map list.
+void Picture4Click(Q2M& q2m);
+// plus: adds the offered map to the end of the cycle.
+void plusClick(Q2M& q2m);
+// minus: removes the selected entry from the cycle.
+void minusClick(Q2M& q2m);
+// clear: empties the cycle.
+void clearClick(Q2M& q2m);
+
+}  // namespace tfp

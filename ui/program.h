@@ -1,0 +1,33 @@
+// The whole program: the platform, the windows, the main window's logic.
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+#include "q2m.h"
+#include "qt_host.h"
+
+namespace tfp::ui {
+
+class MainWindow;
+
+class Program {
+ public:
+  // `platform` defaults to the system's own.
+  explicit Program(std::unique_ptr<Platform> platform = makeSystemPlatform());
+  ~Program();
+
+  // Opens the main window: the load sequence, then the window shown with the mod list focused.
+  void start();
+
+  Q2M& q2m() { return q2m_; }
+  MainWindow& mainWindow() { return *main_; }
+
+ private:
+  std::unique_ptr<Platform> platform_;
+  QtHost host_;
+  Q2M q2m_;
+  std::unique_ptr<MainWindow> main_;
+};
+
+}  // namespace tfp::ui
