@@ -216,7 +216,7 @@ TEST_F(LaunchTest, FolderNamesOutsideTheGameDirectoryAreAFailedWrite) {
 
 TEST_F(LaunchTest, NoGameExecutableIsReported) {
   prepare();
-  ::unlink(at("Quake2.exe").c_str());
+  ASSERT_TRUE(removeFile("Quake2.exe"));
   Command1(q2m);
   EXPECT_EQ(host.messages, Lines{kCopyMessage});
   EXPECT_FALSE(exists("standin-game.log"));

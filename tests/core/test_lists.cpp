@@ -6,9 +6,9 @@
 
 #include "listbox.h"
 #include "listfiles.h"
-#include "platform/posix_platform.h"
 #include "state.h"
 #include "support/game_dir.h"
+#include "support/system_platform.h"
 
 namespace tfp {
 namespace {
@@ -89,7 +89,7 @@ TEST(SlashListTest, SplitsAtEachSlashAndDropsTheRest) {
 
 class ListFilesTest : public testing::GameDirTest {
  protected:
-  PosixPlatform platform;
+  testing::SystemPlatform platform;
   Q2MState state;
 };
 

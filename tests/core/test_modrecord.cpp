@@ -46,8 +46,8 @@ class ModRecordTest : public testing::LauncherTest {
     prod3(platform, state);
   }
   std::string missingMessage(const std::string& mod) const {
-    return "Tavrin Fragstart can't find the file " + dir() + "/tvnFiles/" + mod +
-           ".tvn. Please add the mod '" + mod + "' a second time.";
+    return "Tavrin Fragstart can't find the file " + at("tvnFiles/" + mod + ".tvn") +
+           ". Please add the mod '" + mod + "' a second time.";
   }
   // How many times the record was replaced.
   int recordWrites(const std::string& mod) const {
@@ -106,7 +106,7 @@ TEST_F(ModRecordTest, UnreadableRecordsResetTheSettingsAndKeepWhatWasApplied) {
     if (c.record) {
       writeRecord("other", *c.record);
     } else {
-      ::unlink(at("tvnFiles/other.tvn").c_str());
+      removeFile("tvnFiles/other.tvn");
     }
     loadLists();
     clickMod("ctf");

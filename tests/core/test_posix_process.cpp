@@ -1,4 +1,6 @@
 // Starting programs on POSIX, and the stand-in game that the launcher starts in tests and demos.
+// Not in the Windows build: these tests fork, exec shell scripts and look at sessions, which
+// Windows does not have; test_windows_platform.cpp starts the stand-in game there instead.
 #ifndef _WIN32
 
 #include <fcntl.h>

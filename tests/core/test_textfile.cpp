@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage1252.h"
-#include "platform/posix_platform.h"
 #include "support/faulty_platform.h"
 #include "support/game_dir.h"
+#include "support/system_platform.h"
 #include "textfile.h"
 
 namespace tfp {
@@ -15,7 +15,7 @@ using testing::FaultyPlatform;
 
 class TextFileTest : public testing::GameDirTest {
  protected:
-  PosixPlatform platform;
+  testing::SystemPlatform platform;
 };
 
 struct FirstLineCase {

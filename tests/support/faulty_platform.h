@@ -1,11 +1,11 @@
-// The POSIX platform with one step of the safe replace made to fail, for fault-injection tests.
+// The system's platform with one step of the safe replace made to fail, for fault-injection tests.
 #pragma once
 
-#include "platform/posix_platform.h"
+#include "support/system_platform.h"
 
 namespace tfp::testing {
 
-class FaultyPlatform : public PosixPlatform {
+class FaultyPlatform : public SystemPlatform {
  public:
   enum class Fault { None, Write, Flush, Rename };
   Fault fault = Fault::None;
@@ -13,21 +13,21 @@ class FaultyPlatform : public PosixPlatform {
 
   bool replaceFile(const std::string& path, const std::string& bytes) override {
     ++replaceCalls;
-    return PosixPlatform::replaceFile(path, bytes);
+    return SystemPlatform::replaceFile(path, bytes);
   }
 
  protected:
-  bool writeAll(int fd, const char* data, std::size_t size) override {
-    if (fault != Fault::Write) return PosixPlatform::writeAll(fd, data, size);
+  bool writeAll(FileHandle file, const char* data, std::size_t size) override {
+    if (fault != Fault::Write) return SystemPlatform::writeAll(file, data, size);
     // Half of the bytes reach the temporary file before the write fails.
-    PosixPlatform::writeAll(fd, data, size / 2);
+    SystemPlatform::writeAll(file, data, size / 2);
     return false;
   }
-  bool flushToDisk(int fd) override {
-    return fault != Fault::Flush && PosixPlatform::flushToDisk(fd);
+  bool flushToDisk(FileHandle file) override {
+    return fault != Fault::Flush && SystemPlatform::flushToDisk(file);
   }
   bool renameOver(const std::string& from, const std::string& to) override {
-    return fault != Fault::Rename && PosixPlatform::renameOver(from, to);
+    return fault != Fault::Rename && SystemPlatform::renameOver(from, to);
   }
 };
 

@@ -1,56 +1,86 @@
 #include "support/game_dir.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
 
 namespace tfp::testing {
 namespace {
 
-void removeTree(const std::string& path) {
-  if (DIR* d = ::opendir(path.c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      const std::string name = e->d_name;
-      if (name == "." || name == "..") continue;
-      const std::string child = path + "/" + name;
-      struct stat info {};
-      if (::lstat(child.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::chmod(child.c_str(), 0700);
-        removeTree(child);
-      } else {
-        ::unlink(child.c_str());
-      }
-    }
-    ::closedir(d);
+// Gives the owner every right on the folders and files below `path`, so that a test's read-only
+// folders and files can be removed; symbolic links are not followed.
+void makeRemovable(const fs::path& path) {
+  std::error_code ignored;
+  for (fs::directory_iterator it(path, ignored), end; !ignored && it != end;
+       it.increment(ignored)) {
+    const fs::file_status status = it->symlink_status(ignored);
+    if (fs::is_symlink(status)) continue;
+    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    if (fs::is_directory(status)) makeRemovable(it->path());
   }
-  ::rmdir(path.c_str());
+}
+
+void removeTree(const fs::path& path) {
+  makeRemovable(path);
+  std::error_code error;
+  fs::remove_all(path, error);
+#ifdef _WIN32
+  // A stand-in game that has just written its log may still be running from the folder, and
+  // Windows does not delete a running program or its working directory: give it a moment.
+  for (int attempt = 0; error && attempt < 100; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    error.clear();
+    fs::remove_all(path, error);
+  }
+#endif
 }
 
 }  // namespace
 
+fs::path GameDirTest::fsPath(const std::string& path) {
+  return fs::u8path(path);
+}
+
 void GameDirTest::SetUp() {
-  char previous[PATH_MAX];
-  ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
-  previous_ = previous;
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tfp-game-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  dir_ = pattern;
-  ASSERT_EQ(::chdir(dir_.c_str()), 0);
+  std::error_code error;
+  previous_ = fs::current_path(error);
+  ASSERT_FALSE(error) << error.message();
+  const fs::path temp = fs::temp_directory_path(error);
+  ASSERT_FALSE(error) << error.message();
+  std::mt19937_64 random(std::random_device{}());
+  fs::path made;
+  for (int attempt = 0; attempt < 100 && made.empty(); ++attempt) {
+    const fs::path candidate = temp / ("tfp-game-" + std::to_string(random() % 1000000000));
+    if (fs::create_directory(candidate, error)) made = candidate;
+  }
+  ASSERT_FALSE(made.empty()) << "no temporary game directory under " << temp;
+  made_ = made;
+  fs::current_path(made, error);
+  ASSERT_FALSE(error) << error.message();
+  // The game directory as the system reports it, as the launcher builds its paths from it.
+  dir_ = fs::current_path().u8string();
 }
 
 void GameDirTest::TearDown() {
-  if (!previous_.empty()) ::chdir(previous_.c_str());
-  if (!dir_.empty()) removeTree(dir_);
+  std::error_code ignored;
+  if (!previous_.empty()) fs::current_path(previous_, ignored);
+  if (!made_.empty()) removeTree(made_);
+}
+
+std::string GameDirTest::at(const std::string& relative) const {
+  std::string path = dir_ + kSeparator + relative;
+  if (kSeparator != '/') std::replace(path.begin() + dir_.size(), path.end(), '/', kSeparator);
+  return path;
 }
 
 void GameDirTest::writeBytes(const std::string& relative, const std::string& bytes) const {
-  std::ofstream out(at(relative), std::ios::binary | std::ios::trunc);
+  std::ofstream out(fsPath(at(relative)), std::ios::binary | std::ios::trunc);
   out << bytes;
   ASSERT_TRUE(out.good()) << relative;
 }
@@ -61,16 +91,23 @@ void GameDirTest::writeCrlfLines(const std::string& relative,
 }
 
 void GameDirTest::makeDir(const std::string& relative) const {
-  ASSERT_EQ(::mkdir(at(relative).c_str(), 0777), 0) << relative;
+  std::error_code error;
+  ASSERT_TRUE(fs::create_directory(fsPath(at(relative)), error))
+      << relative << " " << error.message();
 }
 
 bool GameDirTest::exists(const std::string& relative) const {
-  struct stat info {};
-  return ::lstat(at(relative).c_str(), &info) == 0;
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(fsPath(at(relative)), ignored));
+}
+
+bool GameDirTest::removeFile(const std::string& relative) const {
+  std::error_code ignored;
+  return fs::remove(fsPath(at(relative)), ignored);
 }
 
 std::string GameDirTest::readBytes(const std::string& relative) const {
-  std::ifstream in(at(relative), std::ios::binary);
+  std::ifstream in(fsPath(at(relative)), std::ios::binary);
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
@@ -78,12 +115,10 @@ std::string GameDirTest::readBytes(const std::string& relative) const {
 
 std::vector<std::string> GameDirTest::listDir(const std::string& relative) const {
   std::vector<std::string> names;
-  if (DIR* d = ::opendir(at(relative).c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      const std::string name = e->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(d);
+  std::error_code error;
+  for (fs::directory_iterator it(fsPath(at(relative)), error), end; !error && it != end;
+       it.increment(error)) {
+    names.push_back(it->path().filename().u8string());
   }
   return names;
 }

@@ -1,9 +1,7 @@
 #include "support/launcher_fixture.h"
 
-#include <sys/stat.h>
-
 #include <chrono>
-#include <fstream>
+#include <filesystem>
 #include <thread>
 
 #include "settings.h"
@@ -11,9 +9,17 @@
 namespace tfp::testing {
 
 std::vector<std::string> recordLines(const ModFields& f, const std::vector<std::string>& settings) {
-  std::vector<std::string> lines = {f.fname,  f.opcpt1, f.opcl1, std::to_string(f.opck1),
-                                    f.opcpt2, f.opcl2,  std::to_string(f.opck2), f.opcpt3,
-                                    f.opcl3,  std::to_string(f.opck3), std::to_string(f.cfgck),
+  std::vector<std::string> lines = {f.fname,
+                                    f.opcpt1,
+                                    f.opcl1,
+                                    std::to_string(f.opck1),
+                                    f.opcpt2,
+                                    f.opcl2,
+                                    std::to_string(f.opck2),
+                                    f.opcpt3,
+                                    f.opcl3,
+                                    std::to_string(f.opck3),
+                                    std::to_string(f.cfgck),
                                     f.cfgfile};
   lines.insert(lines.end(), settings.begin(), settings.end());
   return lines;
@@ -21,7 +27,8 @@ std::vector<std::string> recordLines(const ModFields& f, const std::vector<std::
 
 void LauncherTest::writeDataFolder(const std::string& maps, const std::string& mods,
                                    const std::string& cycle) {
-  ::mkdir(at("tvnFiles").c_str(), 0777);  // it may be there already
+  std::error_code ignored;
+  std::filesystem::create_directory(fsPath(at("tvnFiles")), ignored);  // it may be there already
   writeBytes("tvnFiles/maps.tvn", maps + "\r\n");
   writeBytes("tvnFiles/mods.tvn", mods + "\r\n");
   writeBytes("tvnFiles/mapcycle.tvn", cycle + "\r\n");
@@ -48,12 +55,13 @@ void LauncherTest::startUp() {
 }
 
 void LauncherTest::installStandIn() {
-  std::ifstream in(STANDIN_GAME_PATH, std::ios::binary);
-  ASSERT_TRUE(in.good()) << STANDIN_GAME_PATH;
-  std::ofstream out(at("Quake2.exe"), std::ios::binary);
-  out << in.rdbuf();
-  out.close();
-  ASSERT_EQ(::chmod(at("Quake2.exe").c_str(), 0755), 0);
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path game = fsPath(at("Quake2.exe"));
+  fs::copy_file(STANDIN_GAME_PATH, game, fs::copy_options::overwrite_existing, error);
+  ASSERT_FALSE(error) << STANDIN_GAME_PATH << ": " << error.message();
+  fs::permissions(game, fs::perms(0755), error);
+  ASSERT_FALSE(error) << error.message();
 }
 
 std::string LauncherTest::standInLog(int runs) const {

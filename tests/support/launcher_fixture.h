@@ -1,4 +1,4 @@
-// A game directory with a Q2M over the real POSIX platform and a recording host, and helpers to
+// A game directory with a Q2M over the system's real platform and a recording host, and helpers to
 // write a data folder by hand and to wait for the stand-in game.
 #pragma once
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "modrecord.h"
-#include "platform/posix_platform.h"
 #include "q2m.h"
 #include "support/game_dir.h"
+#include "support/system_platform.h"
 
 namespace tfp::testing {
 
@@ -17,16 +17,16 @@ std::vector<std::string> recordLines(const ModFields& fields,
                                      const std::vector<std::string>& settings = {
                                          "0", "0", "0", "0", "0", "0", "0", "0", "0", "", "0"});
 
-// The POSIX platform, logging each file replace and process start in order.
-class LoggingPlatform : public PosixPlatform {
+// The system's platform, logging each file replace and process start in order.
+class LoggingPlatform : public SystemPlatform {
  public:
   bool replaceFile(const std::string& path, const std::string& bytes) override {
-    log.push_back("replace " + path.substr(path.rfind('/') + 1));
-    return PosixPlatform::replaceFile(path, bytes);
+    log.push_back("replace " + path.substr(path.rfind(pathSeparator()) + 1));
+    return SystemPlatform::replaceFile(path, bytes);
   }
   bool startProcess(const std::string& executable, const std::string& commandLine) override {
     log.push_back("start " + commandLine);
-    return PosixPlatform::startProcess(executable, commandLine);
+    return SystemPlatform::startProcess(executable, commandLine);
   }
   std::vector<std::string> log;
 };

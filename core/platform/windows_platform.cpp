@@ -1,0 +1,246 @@
+#ifdef _WIN32
+
+#include "platform/windows_platform.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace tfp {
+namespace {
+
+// Bytes in `codePage` to UTF-16; nullopt when they are not valid in it (only with
+// MB_ERR_INVALID_CHARS in `flags`).
+std::optional<std::wstring> toUtf16(UINT codePage, DWORD flags, const std::string& bytes) {
+  if (bytes.empty()) return std::wstring();
+  if (bytes.size() > INT_MAX) return std::nullopt;
+  const int size = static_cast<int>(bytes.size());
+  const int wide = ::MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
+  if (wide <= 0) return std::nullopt;
+  std::wstring text(static_cast<std::size_t>(wide), L'\0');
+  if (::MultiByteToWideChar(codePage, flags, bytes.data(), size, text.data(), wide) != wide) {
+    return std::nullopt;
+  }
+  return text;
+}
+
+// UTF-16 to bytes in `codePage`. For a single-byte or double-byte code page, `flags` and
+// `defaultChar` say what becomes of a character that it lacks.
+std::string fromUtf16(UINT codePage, DWORD flags, const char* defaultChar,
+                      const std::wstring& text) {
+  if (text.empty() || text.size() > INT_MAX) return {};
+  const int size = static_cast<int>(text.size());
+  const int narrow =
+      ::WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, defaultChar, nullptr);
+  if (narrow <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(narrow), '\0');
+  ::WideCharToMultiByte(codePage, flags, text.data(), size, bytes.data(), narrow, defaultChar,
+                        nullptr);
+  return bytes;
+}
+
+std::string toUtf8(const std::wstring& text) {
+  return fromUtf16(CP_UTF8, 0, nullptr, text);
+}
+
+// A path of the program (UTF-8) for the wide API; nullopt for malformed UTF-8 or an embedded NUL,
+// which would otherwise name a different file.
+std::optional<std::wstring> widePath(const std::string& path) {
+  if (path.find('\0') != std::string::npos) return std::nullopt;
+  return toUtf16(CP_UTF8, MB_ERR_INVALID_CHARS, path);
+}
+
+bool isUtf8CodePage() {
+  return ::GetACP() == CP_UTF8;
+}
+
+class HandleReader : public ByteReader {
+ public:
+  explicit HandleReader(HANDLE file) : file_(file) {}
+  ~HandleReader() override { ::CloseHandle(file_); }
+  long long read(char* buffer, std::size_t size) override {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    DWORD got = 0;
+    if (!::ReadFile(file_, buffer, chunk, &got, nullptr)) return -1;
+    return got;
+  }
+
+ private:
+  HANDLE file_;
+};
+
+// A name for the temporary file of a replace, unique within this process; another process's
+// file of the same name makes the caller try the next one.
+std::string temporaryName() {
+  static std::atomic<unsigned> counter{0};
+  char name[64];
+  std::snprintf(name, sizeof name, ".tfp-%lx-%x",
+                static_cast<unsigned long>(::GetCurrentProcessId()), counter++);
+  return name;
+}
+
+}  // namespace
+
+std::string WindowsPlatform::currentDirectory() {
+  DWORD size = ::GetCurrentDirectoryW(0, nullptr);
+  for (int attempt = 0; size > 0 && attempt < 4; ++attempt) {
+    std::wstring buffer(size, L'\0');
+    const DWORD got = ::GetCurrentDirectoryW(size, buffer.data());
+    if (got == 0) break;
+    if (got < size) {
+      buffer.resize(got);
+      return toUtf8(buffer);
+    }
+    size = got;  // It grew in between: try again with the size it asks for.
+  }
+  return {};
+}
+
+bool WindowsPlatform::makeDirectory(const std::string& path) {
+  const auto wide = widePath(path);
+  return wide && ::CreateDirectoryW(wide->c_str(), nullptr) != 0;
+}
+
+bool WindowsPlatform::deleteFile(const std::string& path) {
+  const auto wide = widePath(path);
+  return wide && ::DeleteFileW(wide->c_str()) != 0;
+}
+
+std::unique_ptr<ByteReader> WindowsPlatform::openForReading(const std::string& path) {
+  const auto wide = widePath(path);
+  if (!wide) return nullptr;
+  const HANDLE file = ::CreateFileW(wide->c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  // Only a file on disk: a console, a printer port or a pipe is refused, and so is a directory.
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    ::CloseHandle(file);
+    return nullptr;
+  }
+  return std::make_unique<HandleReader>(file);
+}
+
+bool WindowsPlatform::replaceFile(const std::string& path, const std::string& bytes) {
+  // The temporary file goes into the target's folder, so that the rename stays on one volume.
+  // "C:name" is a name in drive C's current directory; a later colon is no folder's end.
+  std::size_t folderEnd = path.find_last_of("\\/");
+  if (folderEnd == std::string::npos && path.size() >= 2 && path[1] == ':') folderEnd = 1;
+  const std::string folder = folderEnd == std::string::npos ? "" : path.substr(0, folderEnd + 1);
+  std::string temp;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
+    temp = folder + temporaryName();
+    const auto wideTemp = widePath(temp);
+    if (!wideTemp) return false;
+    file = ::CreateFileW(wideTemp->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS &&
+        ::GetLastError() != ERROR_ALREADY_EXISTS) {
+      return false;
+    }
+  }
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool written = writeAll(file, bytes.data(), bytes.size()) && flushToDisk(file);
+  const bool closed = ::CloseHandle(file) != 0;
+  if (written && closed && renameOver(temp, path)) return true;
+  ::DeleteFileW(widePath(temp)->c_str());
+  return false;
+}
+
+bool WindowsPlatform::writeAll(FileHandle file, const char* data, std::size_t size) {
+  while (size > 0) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    DWORD written = 0;
+    if (!::WriteFile(file, data, chunk, &written, nullptr) || written == 0) return false;
+    data += written;
+    size -= written;
+  }
+  return true;
+}
+
+bool WindowsPlatform::flushToDisk(FileHandle file) {
+  return ::FlushFileBuffers(file) != 0;
+}
+
+bool WindowsPlatform::renameOver(const std::string& from, const std::string& to) {
+  const auto wideFrom = widePath(from);
+  const auto wideTo = widePath(to);
+  if (!wideFrom || !wideTo) return false;
+  // A directory of the same name must not be replaced by a file.
+  const DWORD attributes = ::GetFileAttributesW(wideTo->c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return false;
+  }
+  return ::MoveFileExW(wideFrom->c_str(), wideTo->c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+std::string WindowsPlatform::fileBytesToUtf8(const std::string& bytes) const {
+  const auto text = toUtf16(CP_ACP, 0, bytes);
+  return text ? toUtf8(*text) : std::string();
+}
+
+std::string WindowsPlatform::utf8ToFileBytes(const std::string& text) const {
+  // Malformed UTF-8 becomes U+FFFD, which the code page lacks like any other missing character.
+  std::wstring wide = toUtf16(CP_UTF8, 0, text).value_or(std::wstring());
+  if (isUtf8CodePage()) return toUtf8(wide);
+  // One "?" per character: a surrogate pair (a character outside the BMP, which no ANSI code page
+  // holds) would otherwise give two.
+  std::wstring characters;
+  characters.reserve(wide.size());
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    const wchar_t c = wide[i];
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      if (c <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF) ++i;
+      characters += L'?';
+    } else {
+      characters += c;
+    }
+  }
+  // No best fit: "ā" must not quietly become "a", nor a full-width solidus a "/".
+  return fromUtf16(CP_ACP, WC_NO_BEST_FIT_CHARS, "?", characters);
+}
+
+bool WindowsPlatform::startProcess(const std::string& executable, const std::string& commandLine) {
+  const auto application = widePath(executable);
+  const auto command = widePath(commandLine);
+  if (!application || !command) return false;
+  // CreateProcessW may write into the command line, so it gets a copy of its own.
+  std::vector<wchar_t> writable(command->begin(), command->end());
+  writable.push_back(L'\0');
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessW(application->c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+    return false;
+  }
+  // Not waited for.
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  return true;
+}
+
+std::unique_ptr<Platform> makeSystemPlatform() {
+  return std::make_unique<WindowsPlatform>();
+}
+
+}  // namespace tfp
+
+#endif
