@@ -22,6 +22,7 @@ class Program {
 
   Q2M& q2m() { return q2m_; }
   MainWindow& mainWindow() { return *main_; }
+  QtHost& host() { return host_; }
 
  private:
   std::unique_ptr<Platform> platform_;

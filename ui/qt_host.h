@@ -1,8 +1,17 @@
-// The program's windows as the launcher's logic sees them: message boxes, dialogs shown and
-// closed, the main window closed.
+// The program's windows as the launcher's logic sees them: message boxes, the dialogs (each open
+// at most once), documents opened, the main window closed.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+
 #include "host.h"
+
+namespace tfp {
+class Q2M;
+}
 
 namespace tfp::ui {
 
@@ -10,14 +19,29 @@ class MainWindow;
 
 class QtHost : public Host {
  public:
-  void setMainWindow(MainWindow* window) { main_ = window; }
+  void attach(Q2M* q2m, MainWindow* main) {
+    q2m_ = q2m;
+    main_ = main;
+  }
+  // Replaces how documents are opened (the desktop's default handler); for tests.
+  void setDocumentOpener(std::function<bool(const std::string&)> opener) {
+    opener_ = std::move(opener);
+  }
+  // The dialog if it is open.
+  QWidget* dialog(Window window) const;
 
   void messageBox(const std::string& text) override;
   void showWindow(Window window) override;
+  bool openDocument(const std::string& path) override;
   void closeWindow(Window window) override;
 
  private:
+  QWidget* makeDialog(Window window);
+
+  Q2M* q2m_ = nullptr;
   MainWindow* main_ = nullptr;
+  std::map<Window, QPointer<QWidget>> dialogs_;
+  std::function<bool(const std::string&)> opener_;
 };
 
 }  // namespace tfp::ui

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "main/main_window.h"
+#include "qt_host.h"
 #include "program.h"
 #include "settings.h"
 #include "main/main_events.h"
@@ -26,16 +27,30 @@ int main(int argc, char* argv[]) {
   tfp::ui::Program program;
   program.start();
   tfp::ui::MainWindow& window = program.mainWindow();
-  auto save = [&](const char* name) {
+  auto save = [&](QWidget& shown, const char* name) {
     QApplication::processEvents();
     const QString path = out + "/" + name + ".png";
-    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    if (!shown.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   };
-  save("main-single");
+  save(window, "main-single");
   tfp::Picture4Click(program.q2m());
   window.refresh();
-  save("main-cycle");
+  save(window, "main-cycle");
   tfp::Picture5Click(program.q2m());
   window.refresh();
+
+  using tfp::Window;
+  const std::pair<Window, const char*> dialogs[] = {{Window::q2map, "add-map"},
+                                                    {Window::q2mod, "add-mod"},
+                                                    {Window::q2edit, "edit-mod"},
+                                                    {Window::Help, "help"},
+                                                    {Window::copyright, "credits"}};
+  for (const auto& [dialog, name] : dialogs) {
+    program.host().showWindow(dialog);
+    if (QWidget* shown = program.host().dialog(dialog)) {
+      save(*shown, name);
+      shown->close();
+    }
+  }
   return 0;
 }

@@ -7,6 +7,17 @@
 
 namespace tfp::ui {
 
+void ClickTracker::press(const QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+}
+
+bool ClickTracker::release(const QMouseEvent* event, const QRect& rect) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                     rect.contains(event->position().toPoint());
+  pressed_ = false;
+  return click;
+}
+
 SvgPicture::SvgPicture(QWidget* parent, const QString& objectName, const QRect& geometry,
                        const QString& resource, Fit fit)
     : QWidget(parent), fit_(fit) {
@@ -37,15 +48,10 @@ void SvgPicture::paintEvent(QPaintEvent*) {
   renderer_.render(&painter, target);
 }
 
-void SvgPicture::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-}
+void SvgPicture::mousePressEvent(QMouseEvent* event) { click_.press(event); }
 
 void SvgPicture::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
-  pressed_ = false;
-  if (click) emit clicked();
+  if (click_.release(event, rect())) emit clicked();
 }
 
 ClickableLabel::ClickableLabel(QWidget* parent, const QString& objectName, const QString& text,
@@ -57,15 +63,10 @@ ClickableLabel::ClickableLabel(QWidget* parent, const QString& objectName, const
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-}
+void ClickableLabel::mousePressEvent(QMouseEvent* event) { click_.press(event); }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
-  pressed_ = false;
-  if (click) emit clicked();
+  if (click_.release(event, rect())) emit clicked();
 }
 
 ListBoxModel::ListBoxModel(const ListBox& list, QObject* parent)

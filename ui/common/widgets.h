@@ -12,6 +12,17 @@
 
 namespace tfp::ui {
 
+// A click is a press and a release of the left button over the same element.
+class ClickTracker {
+ public:
+  void press(const QMouseEvent* event);
+  // True when the release completes a click on an element of the given size.
+  bool release(const QMouseEvent* event, const QRect& rect);
+
+ private:
+  bool pressed_ = false;
+};
+
 // A picture element showing one SVG image from the resources.
 class SvgPicture : public QWidget {
   Q_OBJECT
@@ -34,7 +45,7 @@ class SvgPicture : public QWidget {
   QString resource_;
   QSvgRenderer renderer_;
   Fit fit_;
-  bool pressed_ = false;
+  ClickTracker click_;
 };
 
 // A label that reports clicks (press and release over it).
@@ -52,7 +63,7 @@ class ClickableLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  bool pressed_ = false;
+  ClickTracker click_;
 };
 
 // Shows the items of a ListBox without copying them; sync() tells the view when they changed.

@@ -18,6 +18,7 @@ namespace tfp::ui {
 using testing::element;
 using testing::GameDir;
 using testing::record;
+using testing::startAndShow;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -48,9 +49,7 @@ class MainWindowTest : public QObject {
   void firstStartFocusesTheModList() {
     GameDir dir;
     Program program;
-    program.start();
-    MainWindow& w = program.mainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    MainWindow& w = startAndShow(program);
     QTRY_COMPARE(QApplication::focusWidget(), element(&w, "List2"));
     QCOMPARE(program.q2m().state.focuscontr, std::string("true"));
     QVERIFY(QFileInfo(dir.path("tvnFiles")).isDir());
@@ -72,9 +71,7 @@ class MainWindowTest : public QObject {
     GameDir dir;
     writeData(dir, {"-1", "-1", "", "S"});
     Program program;
-    program.start();
-    MainWindow& w = program.mainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    MainWindow& w = startAndShow(program);
     clickRow(element<QListView>(&w, "List2"), 0);
     auto* sfrag = element<QLineEdit>(&w, "sfrag");
     QCOMPARE(sfrag->text(), QString("5"));
@@ -94,9 +91,7 @@ class MainWindowTest : public QObject {
     GameDir dir;
     writeData(dir, {"0", "0", "", "S"});
     Program program;
-    program.start();
-    MainWindow& w = program.mainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    MainWindow& w = startAndShow(program);
     auto* list = element<QListView>(&w, "List2");
     QTRY_COMPARE(QApplication::focusWidget(), list);
     QCOMPARE(element<QLineEdit>(&w, "sfrag")->text(), QString("5"));
@@ -112,9 +107,7 @@ class MainWindowTest : public QObject {
     GameDir dir;
     writeData(dir, {"0", "0", "", "S"});
     Program program;
-    program.start();
-    MainWindow& w = program.mainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    MainWindow& w = startAndShow(program);
     QTest::mouseClick(element(&w, "Label6"), Qt::LeftButton);
     QCOMPARE(element<QCheckBox>(&w, "sclose")->checkState(), Qt::Checked);
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf", "5", "1")));
@@ -125,9 +118,7 @@ class MainWindowTest : public QObject {
     dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
     dir.writeLines("tvnFiles/settings.tvn", {"-1", "-1", "", "S"});
     Program program;
-    program.start();
-    MainWindow& w = program.mainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    MainWindow& w = startAndShow(program);
     QWidget* normal = element(&w, "Picture2");
     QWidget* hover = element(&w, "Picture3");
     QVERIFY(!hover->isVisible());
@@ -172,9 +163,7 @@ class MainWindowTest : public QObject {
     QDir(dir.path()).mkdir("ctf");
     writeData(dir, {"1", "0", " Srv ", "S"});
     Program program;
-    program.start();
-    MainWindow& w = program.mainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    MainWindow& w = startAndShow(program);
     moveTo(element(&w, "Picture2"));
     QTest::mouseClick(element(&w, "Picture3"), Qt::LeftButton);
     const QByteArray log = dir.waitForStandInLog();
@@ -188,9 +177,7 @@ class MainWindowTest : public QObject {
     writeData(dir, {"0", "0", "", "S"});
     {
       Program program;
-      program.start();
-      MainWindow& w = program.mainWindow();
-      QVERIFY(QTest::qWaitForWindowActive(&w));
+      MainWindow& w = startAndShow(program);
       QTest::mouseClick(element(&w, "Picture4"), Qt::LeftButton);
       QVERIFY(element(&w, "cycle")->isVisible());
       QVERIFY(!element(&w, "List1")->isVisible());

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QTest>
 
+#include "main/main_window.h"
+#include "program.h"
+
 namespace tfp::ui::testing {
 
 GameDir::GameDir() : previous_(QDir::currentPath()) {
@@ -52,6 +55,13 @@ QByteArray GameDir::waitForStandInLog() const {
     QTest::qWait(20);
   }
   return log;
+}
+
+MainWindow& startAndShow(Program& program) {
+  program.start();
+  MainWindow& window = program.mainWindow();
+  if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window did not become active");
+  return window;
 }
 
 QStringList record(const QString& folder, const QString& fraglimit, const QString& close) {

@@ -7,7 +7,15 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+namespace tfp::ui {
+class MainWindow;
+class Program;
+}  // namespace tfp::ui
+
 namespace tfp::ui::testing {
+
+// Starts the program and waits until its main window is shown and active.
+MainWindow& startAndShow(Program& program);
 
 class GameDir {
  public:

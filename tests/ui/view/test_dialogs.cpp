@@ -1,0 +1,210 @@
+// The dialogs' real widgets, driven as a person would, under the offscreen platform.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+#include "main/main_window.h"
+#include "program.h"
+#include "view_fixture.h"
+
+namespace tfp::ui {
+
+using testing::element;
+using testing::GameDir;
+using testing::record;
+using testing::startAndShow;
+
+class DialogsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // A pointer move sent to the widget's own window: the offscreen platform would hand a move by
+  // screen position to the main window beneath the dialog.
+  static void moveOver(QWidget* widget, QPoint pos = {-1, -1}) {
+    if (pos == QPoint(-1, -1)) pos = widget->rect().center();
+    QWidget* window = widget->window();
+    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, pos));
+  }
+  static QByteArray crlf(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
+    return bytes;
+  }
+  // Moves onto a QUIT button and clicks its hover image. Two moves, since the pointer may rest
+  // at the same place already, from a dialog before, and a move to where it is is no move.
+  static void clickQuit(QWidget* dialog) {
+    moveOver(element(dialog, "Picture2"), QPoint(1, 1));
+    moveOver(element(dialog, "Picture2"));
+    QWidget* hover = element(dialog, "Picture3");
+    QVERIFY(hover->isVisible());
+    QTest::mouseClick(hover, Qt::LeftButton);
+  }
+
+ private slots:
+  void typingAMapAndPressingEnterAddsIt() {
+    GameDir dir;
+    dir.writeLines("tvnFiles/maps.tvn", {"q2dm2/"});
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "-1", "", "S"});  // "Add map" is on
+    Program program;
+    QWidget* w = &startAndShow(program);
+    QTest::mouseClick(element(w, "Command2"), Qt::LeftButton);
+    QWidget* dialog = program.host().dialog(Window::q2map);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QString("Add map"));
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* text = element<QLineEdit>(dialog, "Text1");
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QTest::keyClicks(text, " q2dm1 ");
+    QTest::keyClick(text, Qt::Key_Return, Qt::ShiftModifier);
+    QTRY_VERIFY(!program.host().dialog(Window::q2map));
+    QCOMPARE(dir.read("tvnFiles/maps.tvn"), QByteArray("q2dm2/q2dm1/\r\n"));
+    QCOMPARE(element<QListView>(w, "List1")->model()->rowCount(), 2);
+    QCOMPARE(element<QListView>(w, "List1")->model()->index(0, 0).data().toString(),
+             QString("q2dm1"));
+  }
+
+  void quitWithNothingTypedAddsNothing() {
+    GameDir dir;
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "-1", "", "S"});
+    Program program;
+    QWidget* w = &startAndShow(program);
+    QTest::mouseClick(element(w, "Command2"), Qt::LeftButton);
+    QVERIFY(program.host().dialog(Window::q2map));
+    clickQuit(program.host().dialog(Window::q2map));
+    QTRY_VERIFY(!program.host().dialog(Window::q2map));
+    QVERIFY(!QFileInfo::exists(dir.path("tvnFiles/maps.tvn")));
+    QVERIFY(program.q2m().state.List1.items().empty());
+  }
+
+  void addingAModWithOptionOne() {
+    GameDir dir;
+    Program program;
+    QWidget* w = &startAndShow(program);
+    QTest::mouseClick(element(w, "Command6"), Qt::LeftButton);
+    QWidget* dialog = program.host().dialog(Window::q2mod);
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTRY_COMPARE(QApplication::focusWidget(), element(dialog, "opck3"));
+    auto* caption = element<QLineEdit>(dialog, "opcpt1");
+    QVERIFY(!caption->isEnabled());
+    QTest::mouseClick(element(dialog, "opck1"), Qt::LeftButton, {}, QPoint(6, 6));
+    QVERIFY(caption->isEnabled());
+    QVERIFY(element(dialog, "opcl1")->isEnabled());
+    QVERIFY(!element(dialog, "opcpt2")->isEnabled());
+    auto* name = element<QLineEdit>(dialog, "mname");
+    name->selectAll();
+    QTest::keyClicks(name, "CTF");
+    auto* folder = element<QLineEdit>(dialog, "fname");
+    folder->selectAll();
+    QTest::keyClicks(folder, "ctf");
+    caption->selectAll();
+    QTest::keyClicks(caption, "Capturelimit");
+    auto* prefix = element<QLineEdit>(dialog, "opcl1");
+    prefix->selectAll();
+    QTest::keyClicks(prefix, " +set capturelimit ");
+    clickQuit(dialog);
+    QTRY_VERIFY(!program.host().dialog(Window::q2mod));
+    QCOMPARE(dir.read("tvnFiles/CTF.tvn"),
+             crlf({"ctf", "Capturelimit", "+set capturelimit", "1", "opcpt2", "+", "0", "opcpt3",
+                   "+", "0", "0", "+", "0", "0", "0", "0", "0", "0", "0", "0", "0", "", "0"}));
+    QCOMPARE(dir.read("tvnFiles/mods.tvn"), QByteArray("CTF/\r\n"));
+    QVERIFY2(!element(w, "sfrag")->isEnabled(), "the mod controls stay off");
+  }
+
+  void editingAMod() {
+    GameDir dir;
+    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
+    dir.writeLines("tvnFiles/ctf.tvn", record("ctf", "5"));
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
+    Program program;
+    QWidget* w = &startAndShow(program);
+    QVERIFY(element(w, "Command8")->isEnabled());
+    QTest::mouseClick(element(w, "Command8"), Qt::LeftButton);
+    QWidget* dialog = program.host().dialog(Window::q2edit);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QString("Edit mod"));
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(!element(dialog, "mname")->isEnabled());
+    QCOMPARE(element<QLineEdit>(dialog, "mname")->text(), QString("ctf"));
+    auto* folder = element<QLineEdit>(dialog, "fname");
+    QTRY_COMPARE(QApplication::focusWidget(), folder);
+    folder->selectAll();
+    QTest::keyClicks(folder, "ctf2");
+    // Opening it again only brings it to the front, with what was typed.
+    QTest::mouseClick(element(w, "Command8"), Qt::LeftButton);
+    QCOMPARE(program.host().dialog(Window::q2edit), dialog);
+    QCOMPARE(folder->text(), QString("ctf2"));
+    clickQuit(dialog);
+    QTRY_VERIFY(!program.host().dialog(Window::q2edit));
+    QStringList expected = record("ctf2", "5");
+    QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(expected));
+    QCOMPARE(program.q2m().state.List2.selectedIndex(), -1);
+  }
+
+  void closeBoxDiscardsTheInput() {
+    GameDir dir;
+    Program program;
+    QWidget* w = &startAndShow(program);
+    QTest::mouseClick(element(w, "Command6"), Qt::LeftButton);
+    QWidget* dialog = program.host().dialog(Window::q2mod);
+    QTest::keyClicks(element(dialog, "mname"), "X");
+    dialog->close();
+    QTRY_VERIFY(!program.host().dialog(Window::q2mod));
+    QVERIFY(!QFileInfo::exists(dir.path("tvnFiles/mods.tvn")));
+    program.host().showWindow(Window::q2mod);
+    QCOMPARE(element<QLineEdit>(program.host().dialog(Window::q2mod), "mname")->text(),
+             QString("Deathmatch"));
+  }
+
+  void helpLinkOpensTheCarriedPage() {
+    GameDir dir;
+    Program program;
+    QWidget* w = &startAndShow(program);
+    std::vector<std::string> opened;
+    program.host().setDocumentOpener([&opened](const std::string& path) {
+      opened.push_back(path);
+      return true;
+    });
+    QTest::mouseClick(element(w, "Command5"), Qt::LeftButton);
+    QWidget* help = program.host().dialog(Window::Help);
+    QVERIFY(help);
+    auto* link = element<QLabel>(help, "Label2");
+    moveOver(link);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(240, 15, 0));
+    moveOver(element(help, "Picture2"));  // straight onto QUIT: still red
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(240, 15, 0));
+    moveOver(help, QPoint(5, 5));  // the background
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(!element(help, "Picture3")->isVisible());
+    QCOMPARE(link->cursor().hotSpot(), QPoint(6, 0));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(opened.size(), std::size_t(1));
+    QFile page(QString::fromStdString(opened[0]));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("http-equiv=\"refresh\" content=\"0;"));
+    QTRY_VERIFY(!program.host().dialog(Window::Help));
+  }
+
+  void closingTheMainWindowClosesTheDialogs() {
+    GameDir dir;
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "-1", "", "S"});
+    Program program;
+    QWidget* w = &startAndShow(program);
+    QTest::mouseClick(element(w, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(element(w, "Command2"), Qt::LeftButton);
+    QVERIFY(program.host().dialog(Window::copyright));
+    QCOMPARE(program.host().dialog(Window::copyright)->windowTitle(), QString("Credits"));
+    w->close();
+    QTRY_VERIFY(!program.host().dialog(Window::copyright));
+    QTRY_VERIFY(!program.host().dialog(Window::q2map));
+    QCOMPARE(dir.read("tvnFiles/settings.tvn"), crlf({"-1", "-1", "", "S"}));
+  }
+};
+
+}  // namespace tfp::ui
+
+QTEST_MAIN(tfp::ui::DialogsTest)
+#include "test_dialogs.moc"

@@ -1,0 +1,80 @@
+#include "dialogs/dialog_logic.h"
+
+#include "datafolder.h"
+#include "listfiles.h"
+#include "q2m.h"
+
+namespace tfp {
+
+void maplist(Q2M& q2m, const std::string& typed) {
+  appendByReparse(q2m.platform, DataFolder::mapsList(q2m.platform), q2m.state.List1, typed);
+  q2m.host.closeWindow(Window::q2map);
+}
+
+void q2mapEnter(Q2M& q2m, const std::string& typed) { maplist(q2m, typed); }
+
+void q2mapQuit(Q2M& q2m, const std::string& typed) {
+  // Only an empty text closes without a change; spaces alone add an empty entry.
+  if (typed.empty()) {
+    q2m.host.closeWindow(Window::q2map);
+  } else {
+    maplist(q2m, typed);
+  }
+}
+
+std::string recordNotWrittenMessage(Q2M& q2m, const std::string& modName) {
+  return "Tavrin Fragstart can't write the file " +
+         DataFolder::recordText(q2m.platform, modName) + ".";
+}
+
+void q2modQuit(Q2M& q2m, const ModFields& fields) {
+  if (fields.mname.empty()) {
+    q2m.host.messageBox(kInvalidModNameMessage);
+    return;
+  }
+  prod1(q2m.platform);
+  switch (createRecord(q2m.platform, fields)) {
+    case CreateResult::InvalidName:
+      q2m.host.messageBox(kInvalidModNameMessage);
+      return;
+    case CreateResult::WriteFailed:
+      // No entry in the list without its record.
+      q2m.host.messageBox(recordNotWrittenMessage(q2m, trimSpaces(fields.mname)));
+      return;
+    case CreateResult::Written: break;
+  }
+  // q2modlist
+  appendByReparse(q2m.platform, DataFolder::modsList(q2m.platform), q2m.state.List2,
+                  fields.mname);
+  q2m.host.closeWindow(Window::q2mod);
+}
+
+std::optional<ModFields> q2editLoad(Q2M& q2m) { return readForEdit(q2m); }
+
+void q2editQuit(Q2M& q2m, const ModFields& fields) {
+  prod1(q2m.platform);
+  if (!prodedit1(q2m, fields)) {
+    // The dialog stays open, so nothing typed is lost.
+    q2m.host.messageBox(recordNotWrittenMessage(q2m, fields.mname));
+    return;
+  }
+  q2m.state.select(ListId::List2, -1);
+  q2m.host.closeWindow(Window::q2edit);
+}
+
+bool linkRedAfterMove(bool red, InfoPointer over) {
+  switch (over) {
+    case InfoPointer::Link: return true;
+    case InfoPointer::Background:
+    case InfoPointer::Label3: return false;
+    case InfoPointer::Other: break;
+  }
+  return red;
+}
+
+void infoLinkClicked(Host& host, Window window, const std::string& pagePath) {
+  if (pagePath.empty() || !host.openDocument(pagePath)) return;
+  host.closeWindow(window);
+}
+
+}  // namespace tfp

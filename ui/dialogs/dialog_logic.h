@@ -1,0 +1,52 @@
+// What the dialogs do: add a map, add or edit a mod, and the link of the help and credits windows.
+// The Qt views hold the typed texts and hand them over here.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host.h"
+#include "modrecord.h"
+
+namespace tfp {
+
+class Q2M;
+
+// The message when the typed mod name cannot name a mod.
+inline constexpr const char* kInvalidModNameMessage = "Please insert a valid Mod-name.";
+
+// maplist: adds the typed map (trimmed) to the map list and maps.tvn, then closes q2map.
+void maplist(Q2M& q2m, const std::string& typed);
+// Enter in the add-map dialog's text box, with any Shift, Ctrl or Alt.
+void q2mapEnter(Q2M& q2m, const std::string& typed);
+// QUIT of the add-map dialog: adds the map unless nothing at all was typed, then closes.
+void q2mapQuit(Q2M& q2m, const std::string& typed);
+
+// A dialog's option fields are enabled exactly when their check box is checked.
+inline bool optionFieldsEnabled(int check) { return check == 1; }
+
+// QUIT of the add-mod dialog: writes the new mod's record, adds the mod to the mod list and
+// mods.tvn, and closes the dialog. A name that cannot name a mod, or a record that cannot be
+// written, is told and the dialog stays open with what was typed.
+void q2modQuit(Q2M& q2m, const ModFields& fields);
+
+// The edit-mod dialog's load: the selected mod's record, or nullopt (after the missing-record
+// path) when it cannot be read; the dialog is then not shown.
+std::optional<ModFields> q2editLoad(Q2M& q2m);
+// QUIT of the edit-mod dialog: rewrites the record of the mod it was opened for with the fields
+// and the main window's settings, leaves no mod selected, and closes the dialog. A record that
+// cannot be written is told and the dialog stays open.
+void q2editQuit(Q2M& q2m, const ModFields& fields);
+
+// The message when a record cannot be written.
+std::string recordNotWrittenMessage(Q2M& q2m, const std::string& modName);
+
+// Where the pointer is in the help or credits window, for the link's colour.
+enum class InfoPointer { Background, Label3, Link, Other };
+// Whether the link is shown red after a pointer move.
+bool linkRedAfterMove(bool red, InfoPointer over);
+// A click on the link: opens the carried page with the desktop's default handler, then closes
+// the window. A page that cannot be written or opened changes nothing: the window stays.
+void infoLinkClicked(Host& host, Window window, const std::string& pagePath);
+
+}  // namespace tfp
