@@ -76,7 +76,8 @@ void Command1(Q2M& q2m) {
   }
   const std::string command = commandLine(s);
   if (s.sclose.value == 1) {
-    for (Window w : {Window::q2map, Window::Help, Window::copyright, Window::q2mod, Window::q2edit}) {
+    for (Window w :
+         {Window::q2map, Window::Help, Window::copyright, Window::q2mod, Window::q2edit}) {
       q2m.host.closeWindow(w);
     }
     unloadSequence(q2m);

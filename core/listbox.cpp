@@ -25,11 +25,16 @@ char32_t nextFolded(const std::string& s, std::size_t& i) {
   }
   if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
   switch (c) {
-    case 0x160: return 0x161;  // S with caron
-    case 0x152: return 0x153;  // OE
-    case 0x17D: return 0x17E;  // Z with caron
-    case 0x178: return 0xFF;   // Y with diaeresis
-    default: return c;
+    case 0x160:
+      return 0x161;  // S with caron
+    case 0x152:
+      return 0x153;  // OE
+    case 0x17D:
+      return 0x17E;  // Z with caron
+    case 0x178:
+      return 0xFF;  // Y with diaeresis
+    default:
+      return c;
   }
 }
 
@@ -45,7 +50,9 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
   return i == a.size() && j < b.size();
 }
 
-std::string ListBox::currentText() const { return selected_ >= 0 ? item(selected_) : std::string(); }
+std::string ListBox::currentText() const {
+  return selected_ >= 0 ? item(selected_) : std::string();
+}
 
 void ListBox::addItem(const std::string& item) {
   ++revision_;

@@ -25,9 +25,10 @@ std::optional<std::vector<std::string>> readRecordLines(Platform& platform,
 
 // Lines 1 to 12 as the dialogs write them: only the command-line prefixes are trimmed.
 std::vector<std::string> descriptorLines(const ModFields& f) {
-  return {f.fname,  f.opcpt1, trimSpaces(f.opcl1), flagText(f.opck1),
-          f.opcpt2, trimSpaces(f.opcl2), flagText(f.opck2), f.opcpt3,
-          trimSpaces(f.opcl3), flagText(f.opck3), flagText(f.cfgck), f.cfgfile};
+  return {f.fname,           f.opcpt1,          trimSpaces(f.opcl1),
+          flagText(f.opck1), f.opcpt2,          trimSpaces(f.opcl2),
+          flagText(f.opck2), f.opcpt3,          trimSpaces(f.opcl3),
+          flagText(f.opck3), flagText(f.cfgck), f.cfgfile};
 }
 
 // Lines 13 to 23: the main window's settings, untrimmed.
@@ -72,8 +73,8 @@ bool applyRecord(Q2MState& s, const std::vector<std::string>& l) {
 }
 
 void resetSettings(Q2MState& s) {
-  for (TextId id : {TextId::sfrag, TextId::stime, TextId::smaxcl, TextId::sop1, TextId::sop2,
-                    TextId::sop3}) {
+  for (TextId id :
+       {TextId::sfrag, TextId::stime, TextId::smaxcl, TextId::sop1, TextId::sop2, TextId::sop3}) {
     s.setText(id, "0");
   }
   for (CheckId id : {CheckId::sweapons, CheckId::sded, CheckId::scfg}) s.setCheck(id, 0);
@@ -83,7 +84,9 @@ void resetSettings(Q2MState& s) {
 
 }  // namespace
 
-std::string flagText(int value) { return std::to_string(value); }
+std::string flagText(int value) {
+  return std::to_string(value);
+}
 
 void modpro(Q2M& q2m) {
   Q2MState& s = q2m.state;
@@ -157,8 +160,8 @@ void missingRecordPath(Q2M& q2m) {
   Q2MState& s = q2m.state;
   const std::string name = s.List2.currentText();
   q2m.host.messageBox("Tavrin Fragstart can't find the file " +
-                      DataFolder::recordText(q2m.platform, name) + ". Please add the mod '" +
-                      name + "' a second time.");
+                      DataFolder::recordText(q2m.platform, name) + ". Please add the mod '" + name +
+                      "' a second time.");
   prod4(s);
   s.List2.removeItem(s.List2.selectedIndex());
   rewriteListFile(q2m.platform, DataFolder::modsList(q2m.platform), s.List2);

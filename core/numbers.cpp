@@ -6,7 +6,9 @@
 namespace tfp {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The length of the decimal number at the start of `s` (sign, digits, fraction, exponent), 0 when
 // there is none.
@@ -42,7 +44,9 @@ double leadingNumber(const std::string& text) {
   return std::strtod(std::string(s, length).c_str(), nullptr);
 }
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) {
+  return std::nearbyint(value);
+}
 
 std::optional<int> indexFromLine(const std::string& line) {
   const double rounded = roundHalfEven(leadingNumber(line));

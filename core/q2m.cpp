@@ -9,7 +9,9 @@ Q2M::Q2M(Platform& platform, Host& host) : platform(platform), host(host) {
   state.listener = this;
 }
 
-Q2M::~Q2M() { state.listener = nullptr; }
+Q2M::~Q2M() {
+  state.listener = nullptr;
+}
 
 void Q2M::List2GotFocus() {
   state.focuscontr = "true";
@@ -17,7 +19,9 @@ void Q2M::List2GotFocus() {
   state.removelb = "true";
 }
 
-void Q2M::List2LostFocus() { state.focuscontr = "false"; }
+void Q2M::List2LostFocus() {
+  state.focuscontr = "false";
+}
 
 void Q2M::labelClicked(CheckId id) {
   state.setCheck(id, state.check(id).value != 1 ? 1 : 0);
@@ -35,8 +39,12 @@ void Q2M::checkClicked(CheckId) {
 
 void Q2M::listClicked(ListId id) {
   switch (id) {
-    case ListId::List2: modpro(*this); break;
-    case ListId::List1: mappro(state); break;
+    case ListId::List2:
+      modpro(*this);
+      break;
+    case ListId::List1:
+      mappro(state);
+      break;
     case ListId::List3c:
       if (state.List3c.selectedIndex() >= 0) state.plus.enabled = true;
       break;

@@ -14,7 +14,9 @@ std::string limitCharacters(const std::string& text, std::size_t maxLength) {
   return text;
 }
 
-Q2MState::Q2MState() { List4c.addItem("List4c"); }
+Q2MState::Q2MState() {
+  List4c.addItem("List4c");
+}
 
 TextBox& Q2MState::text(TextId id) {
   return const_cast<TextBox&>(static_cast<const Q2MState&>(*this).text(id));
@@ -22,14 +24,22 @@ TextBox& Q2MState::text(TextId id) {
 
 const TextBox& Q2MState::text(TextId id) const {
   switch (id) {
-    case TextId::sfrag: return sfrag;
-    case TextId::stime: return stime;
-    case TextId::smaxcl: return smaxcl;
-    case TextId::sop1: return sop1;
-    case TextId::sop2: return sop2;
-    case TextId::sop3: return sop3;
-    case TextId::scfgfile: return scfgfile;
-    case TextId::Text1: break;
+    case TextId::sfrag:
+      return sfrag;
+    case TextId::stime:
+      return stime;
+    case TextId::smaxcl:
+      return smaxcl;
+    case TextId::sop1:
+      return sop1;
+    case TextId::sop2:
+      return sop2;
+    case TextId::sop3:
+      return sop3;
+    case TextId::scfgfile:
+      return scfgfile;
+    case TextId::Text1:
+      break;
   }
   return Text1;
 }
@@ -40,10 +50,14 @@ CheckBox& Q2MState::check(CheckId id) {
 
 const CheckBox& Q2MState::check(CheckId id) const {
   switch (id) {
-    case CheckId::sweapons: return sweapons;
-    case CheckId::sded: return sded;
-    case CheckId::scfg: return scfg;
-    case CheckId::sclose: break;
+    case CheckId::sweapons:
+      return sweapons;
+    case CheckId::sded:
+      return sded;
+    case CheckId::scfg:
+      return scfg;
+    case CheckId::sclose:
+      break;
   }
   return sclose;
 }
@@ -54,10 +68,14 @@ ListBox& Q2MState::list(ListId id) {
 
 const ListBox& Q2MState::list(ListId id) const {
   switch (id) {
-    case ListId::List1: return List1;
-    case ListId::List2: return List2;
-    case ListId::List3c: return List3c;
-    case ListId::List4c: break;
+    case ListId::List1:
+      return List1;
+    case ListId::List2:
+      return List2;
+    case ListId::List3c:
+      return List3c;
+    case ListId::List4c:
+      break;
   }
   return List4c;
 }
@@ -91,9 +109,13 @@ void setModControls(Q2MState& s, bool enabled) {
 
 }  // namespace
 
-void prod4(Q2MState& state) { setModControls(state, false); }
+void prod4(Q2MState& state) {
+  setModControls(state, false);
+}
 
-void prod5(Q2MState& state) { setModControls(state, true); }
+void prod5(Q2MState& state) {
+  setModControls(state, true);
+}
 
 void ShowSingleMapView(Q2MState& state) {
   state.List1.visible = true;

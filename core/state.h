@@ -73,46 +73,46 @@ struct Q2MState {
   Panel cycle;                                          // the cycle panel; visible in cycle view
 
   // Settings of the selected mod.
-  TextBox sfrag{"0", 3};           // frag limit
-  TextBox stime{"0", 3};           // time limit
-  TextBox smaxcl{"0", 3};          // maximum clients
+  TextBox sfrag{"0", 3};               // frag limit
+  TextBox stime{"0", 3};               // time limit
+  TextBox smaxcl{"0", 3};              // maximum clients
   TextBox sop1{"0", 0, false, false};  // value of mod option 1
   TextBox sop2{"0", 0, false, false};  // value of mod option 2
   TextBox sop3{"0", 0, false, false};  // value of mod option 3
-  CheckBox sweapons;               // weapons stay
-  CheckBox sded;                   // dedicated server
-  CheckBox scfg;                   // execute a configuration file
-  TextBox scfgfile{"config.cfg"};  // that configuration file
-  CheckBox sclose;                 // close the launcher when launching
+  CheckBox sweapons;                   // weapons stay
+  CheckBox sded;                       // dedicated server
+  CheckBox scfg;                       // execute a configuration file
+  TextBox scfgfile{"config.cfg"};      // that configuration file
+  CheckBox sclose;                     // close the launcher when launching
 
   // Descriptors of the selected mod, loaded from its record.
-  std::string sFoldername;      // the mod's folder, the game directory
-  Caption mop1{"Option 1"};     // caption of mod option 1
-  Caption mop2{"Option 2"};     // caption of mod option 2
-  Caption mop3{"Option 3"};     // caption of mod option 3
-  std::string q2cl1;            // command-line prefix of option 1
-  std::string q2cl2;            // command-line prefix of option 2
-  std::string q2cl3;            // command-line prefix of option 3
-  std::string q2cl4;            // the mod's additional command line
-  int q2clck = 0;               // the additional command line is on
+  std::string sFoldername;   // the mod's folder, the game directory
+  Caption mop1{"Option 1"};  // caption of mod option 1
+  Caption mop2{"Option 2"};  // caption of mod option 2
+  Caption mop3{"Option 3"};  // caption of mod option 3
+  std::string q2cl1;         // command-line prefix of option 1
+  std::string q2cl2;         // command-line prefix of option 2
+  std::string q2cl3;         // command-line prefix of option 3
+  std::string q2cl4;         // the mod's additional command line
+  int q2clck = 0;            // the additional command line is on
 
   // Other values.
-  std::string m;                                    // title of the selected map
+  std::string m;                                      // title of the selected map
   TextBox Text1{"Tavrin Fragstart Server", 0, true};  // server name
-  std::string focuscontr = "false";  // "true" while the mod list has the focus
-  std::string removelb = "true";     // read when the mod list gains the focus
-  std::string foldercycle;           // "y"/"n": whether the single map reached maps.txt
-  std::string qm = "\"";             // quotes the server name in the command line
+  std::string focuscontr = "false";                   // "true" while the mod list has the focus
+  std::string removelb = "true";                      // read when the mod list gains the focus
+  std::string foldercycle;  // "y"/"n": whether the single map reached maps.txt
+  std::string qm = "\"";    // quotes the server name in the command line
 
   // Buttons and image buttons.
-  Button Command6;          // add a mod
-  Button Command7{false};   // remove the selected mod
-  Button Command8{false};   // edit the selected mod
-  Button Command2;          // add a map
-  Button Command3{false};   // remove the selected map
-  Button plus{false};       // add the offered map to the cycle
-  Button minus{false};      // remove the selected entry from the cycle
-  Button Picture2;          // the launch image button
+  Button Command6;                     // add a mod
+  Button Command7{false};              // remove the selected mod
+  Button Command8{false};              // edit the selected mod
+  Button Command2;                     // add a map
+  Button Command3{false};              // remove the selected map
+  Button plus{false};                  // add the offered map to the cycle
+  Button minus{false};                 // remove the selected entry from the cycle
+  Button Picture2;                     // the launch image button
   TabImage Picture5 = TabImage::None;  // the single-map tab
   TabImage Picture4 = TabImage::None;  // the cycle tab
 

@@ -53,7 +53,8 @@ std::optional<std::string> readFirstLine(Platform& platform, const std::string& 
   return std::move(lines->front());
 }
 
-bool writeLines(Platform& platform, const std::string& path, const std::vector<std::string>& lines) {
+bool writeLines(Platform& platform, const std::string& path,
+                const std::vector<std::string>& lines) {
   std::string bytes;
   for (const auto& line : lines) {
     bytes += platform.utf8ToFileBytes(line);

@@ -20,6 +20,8 @@ Program::~Program() {
   }
 }
 
-void Program::start() { main_->start(); }
+void Program::start() {
+  main_->start();
+}
 
 }  // namespace tfp::ui

@@ -20,8 +20,8 @@ QWidget* QtHost::dialog(Window window) const {
 void QtHost::messageBox(const std::string& text) {
   // The box runs its own event loop: the windows must show the state as it is now.
   if (main_) main_->refresh();
-  QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QString::fromStdString(text),
-                  QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QString::fromStdString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.exec();
 }
 
@@ -30,14 +30,19 @@ QWidget* QtHost::makeDialog(Window window) {
     if (main_) main_->refresh();
   };
   switch (window) {
-    case Window::q2map: return new AddMapDialog(*q2m_, changed);
-    case Window::q2mod: return new ModDialog(*q2m_, ModFields{}, false, changed);
+    case Window::q2map:
+      return new AddMapDialog(*q2m_, changed);
+    case Window::q2mod:
+      return new ModDialog(*q2m_, ModFields{}, false, changed);
     case Window::q2edit:
-      if (const auto fields = q2editLoad(*q2m_)) return new ModDialog(*q2m_, *fields, true, changed);
+      if (const auto fields = q2editLoad(*q2m_))
+        return new ModDialog(*q2m_, *fields, true, changed);
       return nullptr;  // the missing-record path has run
     case Window::Help:
-    case Window::copyright: return new InfoDialog(*this, window);
-    case Window::Q2M: break;
+    case Window::copyright:
+      return new InfoDialog(*this, window);
+    case Window::Q2M:
+      break;
   }
   return nullptr;
 }

@@ -49,7 +49,9 @@ std::string PosixPlatform::currentDirectory() {
   return buffer.data();
 }
 
-bool PosixPlatform::makeDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; }
+bool PosixPlatform::makeDirectory(const std::string& path) {
+  return ::mkdir(path.c_str(), 0777) == 0;
+}
 
 bool PosixPlatform::deleteFile(const std::string& path) {
   struct stat info {};
@@ -97,7 +99,9 @@ bool PosixPlatform::writeAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-bool PosixPlatform::flushToDisk(int fd) { return ::fsync(fd) == 0; }
+bool PosixPlatform::flushToDisk(int fd) {
+  return ::fsync(fd) == 0;
+}
 
 bool PosixPlatform::renameOver(const std::string& from, const std::string& to) {
   // A directory of the same name must not be replaced by a file.
@@ -118,7 +122,9 @@ bool PosixPlatform::startProcess(const std::string& executable, const std::strin
   return posix::startDetached(executable, splitCommandLine(commandLine));
 }
 
-std::unique_ptr<Platform> makeSystemPlatform() { return std::make_unique<PosixPlatform>(); }
+std::unique_ptr<Platform> makeSystemPlatform() {
+  return std::make_unique<PosixPlatform>();
+}
 
 }  // namespace tfp
 

@@ -53,15 +53,12 @@ TEST(CommandLineTest, EachValueChangesItsOwnPiece) {
          s.setText(TextId::sop2, "9");
        },
        kExample},
-      {"dedicated",
-       [](Q2MState& s) { s.setCheck(CheckId::sded, 1); },
+      {"dedicated", [](Q2MState& s) { s.setCheck(CheckId::sded, 1); },
        "Quake2.exe +set dedicated  1" + kExample.substr(sizeof "Quake2.exe +set dedicated  0" - 1)},
-      {"empty server name",
-       [](Q2MState& s) { s.setText(TextId::Text1, "   "); },
+      {"empty server name", [](Q2MState& s) { s.setText(TextId::Text1, "   "); },
        "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set "
        "hostname \"\"  +map q2ctf1 + dmflags 20  + set fraglimit 20  + set timelimit 15 "},
-      {"no mod loaded",
-       [](Q2MState& s) { s.sFoldername.clear(); },
+      {"no mod loaded", [](Q2MState& s) { s.sFoldername.clear(); },
        "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game  + maxclients 16+set hostname "
        "\"My Server\"  +map q2ctf1 + dmflags 20  + set fraglimit 20  + set timelimit 15 "},
       {"no map selected, weapons stay off",

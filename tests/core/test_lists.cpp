@@ -22,9 +22,10 @@ ListBox sortedWith(const Items& items) {
 }
 
 TEST(ListBoxTest, SortsIgnoringCaseAndPlacesEqualItemsAfterTheOldOnes) {
-  const ListBox list = sortedWith({"q2dm2", "Q2DM1", "b", "q2dm1", "A", "a", "\u00C9t\u00E9", "\u00E9t\u00E9"});
-  EXPECT_EQ(list.items(), (Items{"A", "a", "b", "Q2DM1", "q2dm1", "q2dm2", "\u00C9t\u00E9",
-                                 "\u00E9t\u00E9"}));
+  const ListBox list =
+      sortedWith({"q2dm2", "Q2DM1", "b", "q2dm1", "A", "a", "\u00C9t\u00E9", "\u00E9t\u00E9"});
+  EXPECT_EQ(list.items(),
+            (Items{"A", "a", "b", "Q2DM1", "q2dm1", "q2dm2", "\u00C9t\u00E9", "\u00E9t\u00E9"}));
 }
 
 TEST(ListBoxTest, BulkAddEqualsAddingOneByOne) {
@@ -132,8 +133,8 @@ TEST_F(ListFilesTest, AppendByReparseWritesTheNewNameLastAndShowsItSorted) {
   state.List1.addItems({"q2dm3", "q2dm1"});
   state.List1.setSelectedIndex(0);
   const std::pair<const char*, Items> appends[] = {
-      {"  Q2DM2  ", {"q2dm1", "Q2DM2", "q2dm3"}},     // trimmed, sorted on screen
-      {"q2dm1", {"q2dm1", "q2dm1", "Q2DM2", "q2dm3"}},  // a second copy
+      {"  Q2DM2  ", {"q2dm1", "Q2DM2", "q2dm3"}},               // trimmed, sorted on screen
+      {"q2dm1", {"q2dm1", "q2dm1", "Q2DM2", "q2dm3"}},          // a second copy
       {"a/b", {"a", "b", "q2dm1", "q2dm1", "Q2DM2", "q2dm3"}},  // "/" splits the name
       {"   ", {"", "a", "b", "q2dm1", "q2dm1", "Q2DM2", "q2dm3"}},
   };
@@ -158,8 +159,8 @@ TEST_F(ListFilesTest, LoadsTenThousandNamesWellUnderASecond) {
   prod2(platform, state);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(state.List1.count(), 10000);
-  EXPECT_TRUE(std::is_sorted(state.List1.items().begin(), state.List1.items().end(),
-                             lessIgnoringCase));
+  EXPECT_TRUE(
+      std::is_sorted(state.List1.items().begin(), state.List1.items().end(), lessIgnoringCase));
   EXPECT_LT(elapsed, std::chrono::milliseconds(250));
 }
 

@@ -228,7 +228,7 @@ TEST_F(ModRecordTest, CreateWritesTheNewModRecord) {
   ASSERT_EQ(createRecord(platform, ModFields{}), CreateResult::Written);
   EXPECT_EQ(recordFileLines("Deathmatch"),
             (Lines{"xatrix", "opcpt1", "+", "0", "opcpt2", "+", "0", "opcpt3", "+", "0", "0", "+",
-                   "0", "0", "0", "0", "0", "0", "0", "0", "0", "", "0"}));
+                   "0",      "0",      "0", "0", "0",      "0", "0", "0",      "0", "",  "0"}));
 
   ModFields f = ctfFields();
   f.mname = " ctf ";  // the existing mod: replaced, settings included
@@ -247,7 +247,7 @@ TEST_F(ModRecordTest, CreateWritesTheNewModRecord) {
 
 TEST_F(ModRecordTest, NamesThatCouldLeaveTheDataFolderNameNoRecord) {
   makeDir("tvnFiles/sub");
-  const char* names[] = {"../evil", "sub/evil", "..\\evil", "C:evil", "CON",      "nul.txt",
+  const char* names[] = {"../evil", "sub/evil", "..\\evil", "C:evil", "CON",       "nul.txt",
                          "Com1",    "lpt9 ",    "a|b",      "a?",     "tab\there", "q\"uote"};
   for (const char* name : names) {
     ModFields f;

@@ -32,8 +32,8 @@ TEST_F(StartupTest, FirstStartInAnEmptyDirectory) {
 
 TEST_F(StartupTest, ListsWithoutSettingsSelectTheFirstMapAndModInSingleView) {
   writeDataFolder("q2dm2/q2dm1/", "rocket/ctf/");
-  writeRecord("ctf", recordLines(ModFields{}, {"10", "0", "8", "0", "0", "0", "0", "0", "0",
-                                               "", "0"}));
+  writeRecord("ctf",
+              recordLines(ModFields{}, {"10", "0", "8", "0", "0", "0", "0", "0", "0", "", "0"}));
   startUp();
   EXPECT_EQ(state.List1.currentText(), "q2dm1");
   EXPECT_EQ(state.List2.currentText(), "ctf");
@@ -78,8 +78,8 @@ TEST_F(StartupTest, SingleViewShowsTheSelectedMapsTitle) {
 
 TEST_F(StartupTest, IndexLinesThatSelectAndThatLeaveTheSelection) {
   const std::pair<const char*, const char*> cases[] = {
-      {"-1", ""}, {"7", ""}, {"abc", "a"}, {"", "a"}, {"2.5", "c"}, {"3.5", ""},
-      {"1.5", "c"}, {"99999", ""}, {" 1", "b"},
+      {"-1", ""},  {"7", ""},    {"abc", "a"},  {"", "a"},   {"2.5", "c"},
+      {"3.5", ""}, {"1.5", "c"}, {"99999", ""}, {" 1", "b"},
   };
   for (const auto& [line, selected] : cases) {
     Q2M fresh(platform, host);

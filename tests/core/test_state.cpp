@@ -12,9 +12,7 @@ namespace {
 struct Recorder : StateListener {
   std::vector<std::string> events;
   Q2MState* state = nullptr;
-  void textChanged(TextId id) override {
-    events.push_back("text " + state->text(id).text);
-  }
+  void textChanged(TextId id) override { events.push_back("text " + state->text(id).text); }
   void checkClicked(CheckId id) override {
     events.push_back("check " + std::to_string(state->check(id).value));
   }
@@ -53,7 +51,10 @@ TEST(StateTest, StartsWithTheInitialValues) {
 TEST(StateTest, LimitBoxesKeepTheirFirstThreeCharacters) {
   Q2MState s;
   const std::pair<const char*, const char*> cases[] = {
-      {"1234", "123"}, {"20", "20"}, {"", ""}, {"\u00E9\u00E9\u00E9\u00E9", "\u00E9\u00E9\u00E9"},
+      {"1234", "123"},
+      {"20", "20"},
+      {"", ""},
+      {"\u00E9\u00E9\u00E9\u00E9", "\u00E9\u00E9\u00E9"},
       {"ab\u20AC\u20AC", "ab\u20AC"},
   };
   for (TextId id : {TextId::sfrag, TextId::stime, TextId::smaxcl}) {
@@ -96,7 +97,8 @@ TEST(StateTest, Prod4AndProd5SwitchExactlyTheFourteenModControls) {
   };
   const auto others = [&s] {
     return std::vector<bool>{s.Command6.enabled, s.Command2.enabled, s.Command3.enabled,
-                             s.plus.enabled, s.minus.enabled, s.Text1.enabled, s.sop1.visible};
+                             s.plus.enabled,     s.minus.enabled,    s.Text1.enabled,
+                             s.sop1.visible};
   };
   const auto othersBefore = others();
   prod5(s);
@@ -128,9 +130,12 @@ TEST(StateTest, ViewsSwitchVisibilityAndTabImagesOnly) {
 
 TEST(MapTitlesTest, MapproShowsTheTitleOfKnownMapsAndTheNameOfOthers) {
   const std::pair<const char*, const char*> cases[] = {
-      {"q2dm1", "The Edge"},   {"Q2DM1", "Q2DM1"},
-      {"kqp", "kodiak qpong"}, {"koth11", "Strogg Training Chamber 27B-6"},
-      {"vanpong", "Arena of Four Deaths"}, {"mymap", "mymap"},
+      {"q2dm1", "The Edge"},
+      {"Q2DM1", "Q2DM1"},
+      {"kqp", "kodiak qpong"},
+      {"koth11", "Strogg Training Chamber 27B-6"},
+      {"vanpong", "Arena of Four Deaths"},
+      {"mymap", "mymap"},
   };
   for (const auto& [map, shown] : cases) {
     Q2MState s;

@@ -6,11 +6,10 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "main/main_window.h"
-#include "qt_host.h"
-#include "program.h"
-#include "settings.h"
 #include "main/main_events.h"
+#include "main/main_window.h"
+#include "program.h"
+#include "qt_host.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -10,7 +10,9 @@ constexpr const char* kShapeProperty = "tfpDecorativeShape";
 
 }  // namespace
 
-void markAsShape(QWidget* shape) { shape->setProperty(kShapeProperty, true); }
+void markAsShape(QWidget* shape) {
+  shape->setProperty(kShapeProperty, true);
+}
 
 HoverButton::HoverButton(QWidget* window, const QString& normalName, const QString& hoverName,
                          const QRect& geometry, const QString& normalImage,
@@ -28,7 +30,9 @@ HoverButton::HoverButton(QWidget* window, const QString& normalName, const QStri
   qApp->installEventFilter(this);
 }
 
-void HoverButton::addLeaveElement(QWidget* element) { leaveElements_.insert(element); }
+void HoverButton::addLeaveElement(QWidget* element) {
+  leaveElements_.insert(element);
+}
 
 HoverRole HoverButton::roleAt(const QPoint& windowPos) const {
   QWidget* deepest = window_->childAt(windowPos);

@@ -1,7 +1,7 @@
 #include "common/style.h"
 
-#include <QFontDatabase>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -38,8 +38,8 @@ void loadWindowFont() {
       return;
     }
   }
-  fontFamily() = QFontDatabase::families().contains("Liberation Sans") ? "Liberation Sans"
-                                                                       : "Sans Serif";
+  fontFamily() =
+      QFontDatabase::families().contains("Liberation Sans") ? "Liberation Sans" : "Sans Serif";
 }
 
 QFont windowFont(bool bold) {

@@ -12,8 +12,8 @@ void ClickTracker::press(const QMouseEvent* event) {
 }
 
 bool ClickTracker::release(const QMouseEvent* event, const QRect& rect) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect.contains(event->position().toPoint());
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect.contains(event->position().toPoint());
   pressed_ = false;
   return click;
 }
@@ -48,7 +48,9 @@ void SvgPicture::paintEvent(QPaintEvent*) {
   renderer_.render(&painter, target);
 }
 
-void SvgPicture::mousePressEvent(QMouseEvent* event) { click_.press(event); }
+void SvgPicture::mousePressEvent(QMouseEvent* event) {
+  click_.press(event);
+}
 
 void SvgPicture::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.release(event, rect())) emit clicked();
@@ -63,14 +65,19 @@ ClickableLabel::ClickableLabel(QWidget* parent, const QString& objectName, const
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void ClickableLabel::mousePressEvent(QMouseEvent* event) { click_.press(event); }
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+  click_.press(event);
+}
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.release(event, rect())) emit clicked();
 }
 
 ListBoxModel::ListBoxModel(const ListBox& list, QObject* parent)
-    : QAbstractListModel(parent), list_(list), seenRevision_(list.revision()), rows_(list.count()) {}
+    : QAbstractListModel(parent),
+      list_(list),
+      seenRevision_(list.revision()),
+      rows_(list.count()) {}
 
 int ListBoxModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : rows_;

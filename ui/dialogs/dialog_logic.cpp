@@ -11,7 +11,9 @@ void maplist(Q2M& q2m, const std::string& typed) {
   q2m.host.closeWindow(Window::q2map);
 }
 
-void q2mapEnter(Q2M& q2m, const std::string& typed) { maplist(q2m, typed); }
+void q2mapEnter(Q2M& q2m, const std::string& typed) {
+  maplist(q2m, typed);
+}
 
 void q2mapQuit(Q2M& q2m, const std::string& typed) {
   // Only an empty text closes without a change; spaces alone add an empty entry.
@@ -23,8 +25,8 @@ void q2mapQuit(Q2M& q2m, const std::string& typed) {
 }
 
 std::string recordNotWrittenMessage(Q2M& q2m, const std::string& modName) {
-  return "Tavrin Fragstart can't write the file " +
-         DataFolder::recordText(q2m.platform, modName) + ".";
+  return "Tavrin Fragstart can't write the file " + DataFolder::recordText(q2m.platform, modName) +
+         ".";
 }
 
 void q2modQuit(Q2M& q2m, const ModFields& fields) {
@@ -41,15 +43,17 @@ void q2modQuit(Q2M& q2m, const ModFields& fields) {
       // No entry in the list without its record.
       q2m.host.messageBox(recordNotWrittenMessage(q2m, trimSpaces(fields.mname)));
       return;
-    case CreateResult::Written: break;
+    case CreateResult::Written:
+      break;
   }
   // q2modlist
-  appendByReparse(q2m.platform, DataFolder::modsList(q2m.platform), q2m.state.List2,
-                  fields.mname);
+  appendByReparse(q2m.platform, DataFolder::modsList(q2m.platform), q2m.state.List2, fields.mname);
   q2m.host.closeWindow(Window::q2mod);
 }
 
-std::optional<ModFields> q2editLoad(Q2M& q2m) { return readForEdit(q2m); }
+std::optional<ModFields> q2editLoad(Q2M& q2m) {
+  return readForEdit(q2m);
+}
 
 void q2editQuit(Q2M& q2m, const ModFields& fields) {
   prod1(q2m.platform);
@@ -64,10 +68,13 @@ void q2editQuit(Q2M& q2m, const ModFields& fields) {
 
 bool linkRedAfterMove(bool red, InfoPointer over) {
   switch (over) {
-    case InfoPointer::Link: return true;
+    case InfoPointer::Link:
+      return true;
     case InfoPointer::Background:
-    case InfoPointer::Label3: return false;
-    case InfoPointer::Other: break;
+    case InfoPointer::Label3:
+      return false;
+    case InfoPointer::Other:
+      break;
   }
   return red;
 }

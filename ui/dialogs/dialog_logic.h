@@ -23,7 +23,9 @@ void q2mapEnter(Q2M& q2m, const std::string& typed);
 void q2mapQuit(Q2M& q2m, const std::string& typed);
 
 // A dialog's option fields are enabled exactly when their check box is checked.
-inline bool optionFieldsEnabled(int check) { return check == 1; }
+inline bool optionFieldsEnabled(int check) {
+  return check == 1;
+}
 
 // QUIT of the add-mod dialog: writes the new mod's record, adds the mod to the mod list and
 // mods.tvn, and closes the dialog. A name that cannot name a mod, or a record that cannot be

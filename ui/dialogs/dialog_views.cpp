@@ -85,8 +85,8 @@ void PictureDialog::paintEvent(QPaintEvent*) {
 
 AddMapDialog::AddMapDialog(Q2M& q2m, std::function<void()> changed)
     : PictureDialog("q2map", "Add map", 4440, 2490), q2m_(q2m), changed_(std::move(changed)) {
-  makeLabel(this, "Label2", " Please fill in the name of the .bsp file (f.ex. q2dm1):",
-            twips(120, 600, 4335, 375));
+  makeLabel(this, "Label2",
+            " Please fill in the name of the .bsp file (f.ex. q2dm1):", twips(120, 600, 4335, 375));
   auto* strip = new QWidget(this);
   strip->setObjectName("Text1Strip");
   strip->setGeometry(twips(120, 1080, 4215, 495));
@@ -163,8 +163,8 @@ ModDialog::ModDialog(Q2M& q2m, const ModFields& fields, bool edit, std::function
     makeLabel(this, o.label, o.labelText, twips(360, o.top, 800, 255));
     enabledBy_.push_back(
         {o.checked, makeField(o.caption, twips(1200, o.top, 1455, 285), o.captionField)});
-    enabledBy_.push_back({o.checked, makeField(o.commandLine, twips(2760, o.top, 3135, 285),
-                                               o.commandLineField)});
+    enabledBy_.push_back(
+        {o.checked, makeField(o.commandLine, twips(2760, o.top, 3135, 285), o.commandLineField)});
   }
   makeCheck("cfgck", twips(120, 2565, 200, 200), &ModFields::cfgck);
   makeLabel(this, "Label5", "add. commandline (e.g. +exec hook.cfg)", twips(360, 2520, 2900, 255));
@@ -174,16 +174,15 @@ ModDialog::ModDialog(Q2M& q2m, const ModFields& fields, bool edit, std::function
   auto* name = new SvgPicture(this, "namePicture", twips(120, 2760, 3735, 1095),
                               ":/images/name_picture.svg");
   name->lower();
-  new HoverButton(this, "Picture2", "Picture3",
-                               twips(4080, edit ? 3195 : 3200, 1815, 615), ":/images/quit_dark.svg",
-                               ":/images/quit_lit.svg", [this, edit] {
-                                 if (edit) {
-                                   q2editQuit(q2m_, fields_);
-                                 } else {
-                                   q2modQuit(q2m_, fields_);
-                                 }
-                                 changed_();
-                               });
+  new HoverButton(this, "Picture2", "Picture3", twips(4080, edit ? 3195 : 3200, 1815, 615),
+                  ":/images/quit_dark.svg", ":/images/quit_lit.svg", [this, edit] {
+                    if (edit) {
+                      q2editQuit(q2m_, fields_);
+                    } else {
+                      q2modQuit(q2m_, fields_);
+                    }
+                    changed_();
+                  });
   for (QWidget* w : findChildren<QWidget*>()) w->setMouseTracking(true);
   setMouseTracking(true);
   refresh();
@@ -219,7 +218,9 @@ void ModDialog::refresh() {
   for (auto& [box, field] : checks_) {
     const QSignalBlocker block(box);
     const int value = fields_.*field;
-    box->setCheckState(value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
+    box->setCheckState(value == 2   ? Qt::PartiallyChecked
+                       : value == 1 ? Qt::Checked
+                                    : Qt::Unchecked);
   }
   for (auto& [check, edit] : enabledBy_) edit->setEnabled(optionFieldsEnabled(fields_.*check));
 }
@@ -257,9 +258,10 @@ InfoDialog::InfoDialog(Host& host, Window which)
   underlined.setUnderline(true);
   link_->setFont(underlined);
   link_->setCursor(handCursor());
-  QLabel* info = help ? makeLabel(this, "Label1", "For further information please consult readme.txt",
-                                  twips(960, 960, 2175, 375))
-                      : makeLabel(this, "Label1", "Version: 2.0", twips(1680, 960, 975, 255));
+  QLabel* info =
+      help ? makeLabel(this, "Label1", "For further information please consult readme.txt",
+                       twips(960, 960, 2175, 375))
+           : makeLabel(this, "Label1", "Version: 2.0", twips(1680, 960, 975, 255));
   info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   makeQuitButton([this] { host_.closeWindow(which_); });
   qApp->installEventFilter(this);
@@ -279,7 +281,7 @@ bool InfoDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     const QPoint pos = mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     QWidget* element = elementAt(this, pos);
-    const InfoPointer over = !element             ? InfoPointer::Background
+    const InfoPointer over = !element              ? InfoPointer::Background
                              : element == message_ ? InfoPointer::Label3
                              : element == link_    ? InfoPointer::Link
                                                    : InfoPointer::Other;

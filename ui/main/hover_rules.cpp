@@ -8,11 +8,14 @@ HoverRole effectiveRole(HoverRole role, bool enabled, bool directlyOnWindow) {
 
 bool hoverVisibleAfterMove(bool visible, HoverRole role) {
   switch (role) {
-    case HoverRole::NormalImage: return true;
+    case HoverRole::NormalImage:
+      return true;
     case HoverRole::Background:
-    case HoverRole::LeaveElement: return false;
+    case HoverRole::LeaveElement:
+      return false;
     case HoverRole::HoverImage:
-    case HoverRole::Other: break;
+    case HoverRole::Other:
+      break;
   }
   return visible;
 }

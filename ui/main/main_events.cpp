@@ -40,7 +40,9 @@ void Command7Click(Q2M& q2m) {
   prod4(s);
 }
 
-void Command2Click(Q2M& q2m) { q2m.host.showWindow(Window::q2map); }
+void Command2Click(Q2M& q2m) {
+  q2m.host.showWindow(Window::q2map);
+}
 
 void Command3Click(Q2M& q2m) {
   removeSelected(q2m, q2m.state.List1, DataFolder::mapsList(q2m.platform));

@@ -23,16 +23,23 @@ const char* kValueBoxStyle =
 
 QString tabImage(TabImage image) {
   switch (image) {
-    case TabImage::Picture3a: return ":/images/tab_single_active.svg";
-    case TabImage::Picture7: return ":/images/tab_single_inactive.svg";
-    case TabImage::Picture6: return ":/images/tab_cycle_inactive.svg";
-    case TabImage::Picture4a: return ":/images/tab_cycle_active.svg";
-    case TabImage::None: break;
+    case TabImage::Picture3a:
+      return ":/images/tab_single_active.svg";
+    case TabImage::Picture7:
+      return ":/images/tab_single_inactive.svg";
+    case TabImage::Picture6:
+      return ":/images/tab_cycle_inactive.svg";
+    case TabImage::Picture4a:
+      return ":/images/tab_cycle_active.svg";
+    case TabImage::None:
+      break;
   }
   return {};
 }
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -51,11 +58,11 @@ MainWindow::MainWindow(Q2M& q2m) : q2m_(q2m), s_(q2m.state) {
   buildSettings();
   buildMaps();
   // The decorative pictures lie behind everything, the captions over them.
-  const SvgPicture* decorations[] = {
+  SvgPicture* decorations[] = {
       new SvgPicture(this, "emblem", twips(2640, 2280, 3450, 3300), ":/images/emblem.svg"),
       new SvgPicture(this, "frameRight", twips(5640, 1680, 2955, 5040), ":/images/frame.svg"),
       new SvgPicture(this, "frameLeft", twips(225, 1680, 2955, 5040), ":/images/frame.svg")};
-  for (const SvgPicture* picture : decorations) const_cast<SvgPicture*>(picture)->lower();
+  for (SvgPicture* picture : decorations) picture->lower();
   launch_ = new HoverButton(this, "Picture2", "Picture3", twips(3000, 6480, 2775, 615),
                             ":/images/start_server_dark.svg", ":/images/start_server_lit.svg",
                             [this] { handle([this] { Command1(q2m_); }); });
@@ -70,11 +77,12 @@ MainWindow::MainWindow(Q2M& q2m) : q2m_(q2m), s_(q2m.state) {
 }
 
 void MainWindow::buildTop() {
-  auto* banner = new SvgPicture(this, "Picture1", twips(720, 0, 8775, 1695),
-                                ":/images/banner.svg", SvgPicture::Fit::NaturalSize);
+  auto* banner = new SvgPicture(this, "Picture1", twips(720, 0, 8775, 1695), ":/images/banner.svg",
+                                SvgPicture::Fit::NaturalSize);
   folderLabel_ = makeCaption(banner, "sFoldername", {}, twips(-240, 1320, 2415, 375), true);
   mapLabel_ = makeCaption(banner, "m", {}, twips(5160, 1320, 2415, 375), true);
-  for (QLabel* label : {folderLabel_, mapLabel_}) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  for (QLabel* label : {folderLabel_, mapLabel_})
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // The carried page's place: it only holds the page, and shows nothing.
   auto* ole = new QWidget(banner);
   ole->setObjectName("OLE1");
@@ -82,16 +90,16 @@ void MainWindow::buildTop() {
 }
 
 void MainWindow::buildMods() {
-  lists_[ListId::List2] = new ListBoxView(this, "List2", s_.List2, twips(480, 1920, 2415, 4320),
-                                          Qt::black, Qt::white);
+  lists_[ListId::List2] =
+      new ListBoxView(this, "List2", s_.List2, twips(480, 1920, 2415, 4320), Qt::black, Qt::white);
   connect(lists_[ListId::List2], &ListBoxView::rowSelected, this,
           [this](int row) { handle([this, row] { s_.select(ListId::List2, row); }); });
   makeButton(this, "Command8", "Edit mod", twips(480, 6480, 1215, 255),
-             "Click to edit selected mod", Command8Click);
+             "Click to edit selected mod", Command8Click, &s_.Command8);
   makeButton(this, "Command7", "Remove mod", twips(480, 6720, 1215, 255),
-             "Click to remove selected mod", Command7Click);
-  makeButton(this, "Command6", "Add mod to list", twips(1680, 6480, 1215, 495), "Click to add a mod",
-             Command6Click);
+             "Click to remove selected mod", Command7Click, &s_.Command7);
+  makeButton(this, "Command6", "Add mod to list", twips(1680, 6480, 1215, 495),
+             "Click to add a mod", Command6Click, &s_.Command6);
 }
 
 void MainWindow::buildSettings() {
@@ -153,14 +161,14 @@ void MainWindow::buildSettings() {
 }
 
 void MainWindow::buildMaps() {
-  lists_[ListId::List1] = new ListBoxView(this, "List1", s_.List1, twips(5880, 2010, 2415, 4320),
-                                          Qt::black, Qt::white);
+  lists_[ListId::List1] =
+      new ListBoxView(this, "List1", s_.List1, twips(5880, 2010, 2415, 4320), Qt::black, Qt::white);
   connect(lists_[ListId::List1], &ListBoxView::rowSelected, this,
           [this](int row) { handle([this, row] { s_.select(ListId::List1, row); }); });
   makeButton(this, "Command3", "Remove map", twips(5880, 6480, 1215, 495),
-             "Click to remove selected map", Command3Click);
+             "Click to remove selected map", Command3Click, &s_.Command3);
   makeButton(this, "Command2", "Add map to list", twips(7080, 6480, 1215, 495),
-             "Click to add a map", Command2Click);
+             "Click to add a map", Command2Click, &s_.Command2);
   makeButton(this, "Command5", "?", twips(8185, 0, 255, 255), {},
              [](Q2M& q2m) { q2m.host.showWindow(Window::Help); });
   makeButton(this, "Command4", QString::fromUtf8("\u00A9"), twips(8435, 0, 255, 255), {},
@@ -171,8 +179,9 @@ void MainWindow::buildMaps() {
   cycle_->setGeometry(twips(5880, 2040, 2415, 4215));
   cycle_->setAutoFillBackground(true);
   makeButton(cycle_, "minus", "/\\", twips(720, 2160, 615, 375), "Remove from cycle list",
-             minusClick);
-  makeButton(cycle_, "plus", "\\/", twips(120, 2160, 615, 375), "Add to cycle list", plusClick);
+             minusClick, &s_.minus);
+  makeButton(cycle_, "plus", "\\/", twips(120, 2160, 615, 375), "Add to cycle list", plusClick,
+             &s_.plus);
   makeButton(cycle_, "clear", "Clear", twips(1440, 2280, 855, 255), "Clear Cycle List", clearClick);
   for (const auto& [id, name, geometry] :
        {std::tuple{ListId::List3c, "List3c", twips(0, 240, 2415, 1785)},
@@ -193,8 +202,10 @@ void MainWindow::buildMaps() {
   cycleTab_ = new SvgPicture(this, "Picture4", twips(8375, 3400, 450, 1275), {},
                              SvgPicture::Fit::KeepAspectCentred);
   cycleTab_->setToolTip("supported only by a few mods like King Of The Hill");
-  connect(singleTab_, &SvgPicture::clicked, this, [this] { handle([this] { Picture5Click(q2m_); }); });
-  connect(cycleTab_, &SvgPicture::clicked, this, [this] { handle([this] { Picture4Click(q2m_); }); });
+  connect(singleTab_, &SvgPicture::clicked, this,
+          [this] { handle([this] { Picture5Click(q2m_); }); });
+  connect(cycleTab_, &SvgPicture::clicked, this,
+          [this] { handle([this] { Picture4Click(q2m_); }); });
 
   makeStrip("Text1Strip", twips(3240, 6000, 2200, 255));
   makeValueBox(TextId::Text1, "Text1", twips(3270, 6000, 2145, 195), false);
@@ -232,26 +243,22 @@ QCheckBox* MainWindow::makeCheckBox(CheckId id, const char* name, const QRect& g
   auto* box = new QCheckBox(this);
   box->setObjectName(name);
   box->setGeometry(geometry);
-  connect(box, &QCheckBox::clicked, this, [this, id] {
-    handle([this, id] { s_.setCheck(id, s_.check(id).value != 1 ? 1 : 0); });
-  });
+  connect(box, &QCheckBox::clicked, this,
+          [this, id] { handle([this, id] { s_.setCheck(id, s_.check(id).value != 1 ? 1 : 0); }); });
   checkBoxes_[id] = box;
   return box;
 }
 
 QPushButton* MainWindow::makeButton(QWidget* parent, const char* name, const QString& text,
                                     const QRect& geometry, const QString& toolTip,
-                                    void (*click)(Q2M&)) {
+                                    void (*click)(Q2M&), const Button* enabled) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
   button->setToolTip(toolTip);
-  connect(button, &QPushButton::clicked, this, [this, click] { handle([this, click] { click(q2m_); }); });
-  const std::map<std::string, const Button*> known = {
-      {"Command2", &s_.Command2}, {"Command3", &s_.Command3}, {"Command6", &s_.Command6},
-      {"Command7", &s_.Command7}, {"Command8", &s_.Command8}, {"plus", &s_.plus},
-      {"minus", &s_.minus}};
-  if (const auto it = known.find(name); it != known.end()) buttons_[button] = it->second;
+  connect(button, &QPushButton::clicked, this,
+          [this, click] { handle([this, click] { click(q2m_); }); });
+  if (enabled) buttons_[button] = enabled;
   return button;
 }
 

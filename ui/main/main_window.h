@@ -49,10 +49,12 @@ class MainWindow : public QWidget {
   void makeStrip(const char* name, const QRect& geometry);
   QLineEdit* makeValueBox(TextId id, const char* name, const QRect& geometry, bool centred);
   QCheckBox* makeCheckBox(CheckId id, const char* name, const QRect& geometry);
+  // A button whose click runs `click`; `enabled`, when given, is the state it mirrors.
   QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
-                          const QRect& geometry, const QString& toolTip, void (*click)(Q2M&));
-  QLabel* makeCaption(QWidget* parent, const char* name, const QString& text,
-                      const QRect& geometry, bool bold = false);
+                          const QRect& geometry, const QString& toolTip, void (*click)(Q2M&),
+                          const Button* enabled = nullptr);
+  QLabel* makeCaption(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                      bool bold = false);
 
   Q2M& q2m_;
   Q2MState& s_;

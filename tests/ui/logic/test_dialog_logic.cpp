@@ -31,8 +31,8 @@ TEST_F(DialogLogicTest, AddMapWithEnterAndQuit) {
     const char* fileAfter;  // the old items in list order, then the new one
   } cases[] = {
       {"q2dm1", true, {"q2dm1", "q2dm2"}, "q2dm2/q2dm1/"},
-      {"", false, {"q2dm1", "q2dm2"}, "q2dm2/q2dm1/"},          // QUIT with nothing typed
-      {"   ", false, {"", "q2dm1", "q2dm2"}, "q2dm1/q2dm2//"},  // spaces only is not nothing
+      {"", false, {"q2dm1", "q2dm2"}, "q2dm2/q2dm1/"},           // QUIT with nothing typed
+      {"   ", false, {"", "q2dm1", "q2dm2"}, "q2dm1/q2dm2//"},   // spaces only is not nothing
       {"", true, {"", "", "q2dm1", "q2dm2"}, "/q2dm1/q2dm2//"},  // Enter adds an empty name
       {"a/b", true, {"", "", "a", "b", "q2dm1", "q2dm2"}, "//q2dm1/q2dm2/a/b/"},
   };
@@ -96,8 +96,8 @@ TEST_F(DialogLogicTest, AddModRefusesNamesThatNameNoRecord) {
 }
 
 TEST_F(DialogLogicTest, EditRewritesTheModItWasOpenedForAndLeavesNoModSelected) {
-  writeRecord("ctf", recordLines(ModFields{}, {"1", "2", "3", "0", "0", "0", "0", "0", "0", "",
-                                               "0"}));
+  writeRecord("ctf",
+              recordLines(ModFields{}, {"1", "2", "3", "0", "0", "0", "0", "0", "0", "", "0"}));
   appendByReparse(platform, at("tvnFiles/mods.tvn"), state.List2, "ctf");
   q2m.List2GotFocus();
   state.select(ListId::List2, 1);  // dm
@@ -138,8 +138,8 @@ TEST_F(DialogLogicTest, LinkOpensThePageThenClosesOnlyWhenItOpened) {
 
 TEST(InfoLinkTest, LinkColourFollowsThePointer) {
   const std::pair<InfoPointer, bool> moves[] = {
-      {InfoPointer::Link, true},   {InfoPointer::Other, true},       // QUIT keeps it
-      {InfoPointer::Label3, false}, {InfoPointer::Link, true},
+      {InfoPointer::Link, true},        {InfoPointer::Other, true},  // QUIT keeps it
+      {InfoPointer::Label3, false},     {InfoPointer::Link, true},
       {InfoPointer::Background, false}, {InfoPointer::Other, false},
   };
   bool red = false;

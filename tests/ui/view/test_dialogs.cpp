@@ -107,9 +107,29 @@ class DialogsTest : public QObject {
     QTest::keyClicks(prefix, " +set capturelimit ");
     clickQuit(dialog);
     QTRY_VERIFY(!program.host().dialog(Window::q2mod));
-    QCOMPARE(dir.read("tvnFiles/CTF.tvn"),
-             crlf({"ctf", "Capturelimit", "+set capturelimit", "1", "opcpt2", "+", "0", "opcpt3",
-                   "+", "0", "0", "+", "0", "0", "0", "0", "0", "0", "0", "0", "0", "", "0"}));
+    QCOMPARE(dir.read("tvnFiles/CTF.tvn"), crlf({"ctf",
+                                                 "Capturelimit",
+                                                 "+set capturelimit",
+                                                 "1",
+                                                 "opcpt2",
+                                                 "+",
+                                                 "0",
+                                                 "opcpt3",
+                                                 "+",
+                                                 "0",
+                                                 "0",
+                                                 "+",
+                                                 "0",
+                                                 "0",
+                                                 "0",
+                                                 "0",
+                                                 "0",
+                                                 "0",
+                                                 "0",
+                                                 "0",
+                                                 "0",
+                                                 "",
+                                                 "0"}));
     QCOMPARE(dir.read("tvnFiles/mods.tvn"), QByteArray("CTF/\r\n"));
     QVERIFY2(!element(w, "sfrag")->isEnabled(), "the mod controls stay off");
   }

@@ -128,13 +128,13 @@ class MainWindowTest : public QObject {
       bool visibleAfter;
     } moves[] = {
         {"Picture2", {}, true},
-        {"Text1", {}, true},      // an enabled box
-        {"Frag", {}, true},       // a label
+        {"Text1", {}, true},          // an enabled box
+        {"Frag", {}, true},           // a label
         {nullptr, {200, 200}, true},  // a decorative picture
-        {"Picture1", {}, true},   // the banner
-        {"List2", {}, false},     // a leave element
+        {"Picture1", {}, true},       // the banner
+        {"List2", {}, false},         // a leave element
         {"Picture2", {}, true},
-        {"sfrag", {}, false},     // a disabled settings box counts as background
+        {"sfrag", {}, false},  // a disabled settings box counts as background
         {"Picture2", {}, true},
         {nullptr, {5, 5}, false},  // the window's background
         {"Picture2", {}, true},
@@ -232,8 +232,8 @@ class MainWindowTest : public QObject {
         {"sded", 3240, 4665, 200, 200, nullptr, ""},
         {"Label4", 3510, 4665, 1935, 375, "run dedicated server on/off", ""},
         {"scfg", 3240, 5025, 200, 200, nullptr, "doesn't work if there's an autoexec.cfg"},
-        {"Label5", 3510, 5025, 2055, 255, "Execute Config-File:",
-         "doesn't work if there's an autoexec.cfg"},
+        {"Label5", 3510, 5025, 2055, 255,
+         "Execute Config-File:", "doesn't work if there's an autoexec.cfg"},
         {"sclose", 3240, 5625, 200, 200, nullptr, ""},
         {"Label6", 3510, 5625, 1935, 375, "close when launching Q2", ""},
         {"scfgfile", 3510, 5280, 1900, 195, nullptr, nullptr},
@@ -279,16 +279,18 @@ class MainWindowTest : public QObject {
     GameDir dir;
     Program program;
     MainWindow& w = program.mainWindow();
-    const char* order[] = {"List2", "Command8", "Command7", "Command6", "sfrag", "stime",
-                           "smaxcl", "sop1", "sop2", "sop3", "sweapons", "sded", "scfg",
-                           "scfgfile", "sclose", "List1", "Command3", "Command2", "Command5",
-                           "Command4", "minus", "plus", "clear", "List3c", "List4c", "Text1"};
+    const char* order[] = {"List2",    "Command8", "Command7", "Command6", "sfrag",    "stime",
+                           "smaxcl",   "sop1",     "sop2",     "sop3",     "sweapons", "sded",
+                           "scfg",     "scfgfile", "sclose",   "List1",    "Command3", "Command2",
+                           "Command5", "Command4", "minus",    "plus",     "clear",    "List3c",
+                           "List4c",   "Text1"};
     QWidget* widget = element(&w, order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
       do {
         widget = widget->nextInFocusChain();
       } while (widget->focusPolicy() == Qt::NoFocus || widget == &w ||
-               widget->inherits("QScrollBar") || widget->parentWidget()->inherits("QAbstractScrollArea"));
+               widget->inherits("QScrollBar") ||
+               widget->parentWidget()->inherits("QAbstractScrollArea"));
       QCOMPARE(widget->objectName(), QString(order[i]));
     }
   }

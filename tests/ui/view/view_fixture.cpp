@@ -13,7 +13,9 @@ GameDir::GameDir() : previous_(QDir::currentPath()) {
   if (!dir_.isValid() || !QDir::setCurrent(dir_.path())) qFatal("no temporary game directory");
 }
 
-GameDir::~GameDir() { QDir::setCurrent(previous_); }
+GameDir::~GameDir() {
+  QDir::setCurrent(previous_);
+}
 
 QString GameDir::path(const QString& relative) const {
   return relative.isEmpty() ? dir_.path() : dir_.filePath(relative);
@@ -41,8 +43,8 @@ void GameDir::writeLines(const QString& relative, const QStringList& lines) cons
 void GameDir::installStandIn() const {
   QFile::remove(path("Quake2.exe"));
   if (!QFile::copy(STANDIN_GAME_PATH, path("Quake2.exe")) ||
-      !QFile::setPermissions(path("Quake2.exe"), QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ExeOwner)) {
+      !QFile::setPermissions(path("Quake2.exe"),
+                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
     qFatal("cannot install the stand-in game");
   }
 }
@@ -65,8 +67,8 @@ MainWindow& startAndShow(Program& program) {
 }
 
 QStringList record(const QString& folder, const QString& fraglimit, const QString& close) {
-  return {folder, "opcpt1", "+", "0", "opcpt2", "+", "0", "opcpt3", "+", "0", "0", "+",
-          fraglimit, "0", "0", "0", "0", "0", "0", "0", "0", "", close};
+  return {folder,    "opcpt1", "+", "0", "opcpt2", "+", "0", "opcpt3", "+", "0", "0",  "+",
+          fraglimit, "0",      "0", "0", "0",      "0", "0", "0",      "0", "",  close};
 }
 
 }  // namespace tfp::ui::testing
