@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "common/hover_button.h"
 #include "common/style.h"
@@ -74,6 +75,12 @@ MainWindow::MainWindow(Q2M& q2m) : q2m_(q2m), s_(q2m.state) {
   for (QWidget* w : findChildren<QWidget*>()) w->setMouseTracking(true);
   setMouseTracking(true);
   lists_[ListId::List2]->installEventFilter(this);
+
+  // START SERVER from the keyboard, for whoever cannot point at it.
+  auto* launchKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
+  connect(launchKey, &QShortcut::activated, this, [this] {
+    if (s_.Picture2.enabled) handle([this] { Command1(q2m_); });
+  });
 }
 
 void MainWindow::buildTop() {

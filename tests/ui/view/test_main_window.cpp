@@ -65,6 +65,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!element(&w, "cycle")->isVisible());
     QVERIFY(!element(&w, "sop1")->isVisible());
     QCOMPARE(w.windowTitle(), QString("Tavrin Fragstart Pro for Quake2 V3.20"));
+    QVERIFY(w.testAttribute(Qt::WA_QuitOnClose));  // the program ends with its last window
   }
 
   void typingIntoFraglimitRewritesTheRecord() {
@@ -170,6 +171,10 @@ class MainWindowTest : public QObject {
     QVERIFY2(log.contains("arg:hostname\narg:Srv\narg:+map\narg:q2dm2\n"), log.constData());
     QVERIFY(log.endsWith("maps.txt:ctf\nmap:q2dm2\nend\n"));
     QVERIFY(w.isVisible());
+    // Ctrl+Return is START SERVER from the keyboard.
+    QFile::remove(dir.path("standin-game.log"));
+    QTest::keyClick(&w, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(dir.waitForStandInLog().endsWith("map:q2dm2\nend\n"));
   }
 
   void tabsSwitchTheViewAndTheSettingsRememberIt() {
