@@ -17,6 +17,11 @@ inline const QColor kTeal(53, 168, 134);
 inline const QColor kLightTeal(73, 188, 156);
 inline const QColor kLinkRed(240, 15, 0);
 
+// The teal text boxes without border of every window.
+inline constexpr const char* kTealFieldStyle =
+    "QLineEdit { background: #35A886; color: black; border: none; padding: 0px; }"
+    "QLineEdit:disabled { color: #1E5E4B; }";
+
 // "MS Sans Serif" 8.25 pt, loaded from the system's fonts when it lacks the family; a plain
 // sans-serif when neither exists.
 QFont windowFont(bool bold = false);

@@ -17,10 +17,6 @@
 namespace tfp::ui {
 namespace {
 
-const char* kFieldStyle =
-    "QLineEdit { background: #35A886; color: black; border: none; padding: 0px; }"
-    "QLineEdit:disabled { color: #1E5E4B; }";
-
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -37,7 +33,7 @@ QLineEdit* makeLineEdit(QWidget* parent, const char* name, const QRect& geometry
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setGeometry(geometry);
-  edit->setStyleSheet(kFieldStyle);
+  edit->setStyleSheet(kTealFieldStyle);
   edit->setFrame(false);
   return edit;
 }

@@ -18,10 +18,6 @@
 namespace tfp::ui {
 namespace {
 
-const char* kValueBoxStyle =
-    "QLineEdit { background: #35A886; color: black; border: none; padding: 0px; }"
-    "QLineEdit:disabled { color: #1E5E4B; }";
-
 QString tabImage(TabImage image) {
   switch (image) {
     case TabImage::Picture3a:
@@ -235,7 +231,7 @@ QLineEdit* MainWindow::makeValueBox(TextId id, const char* name, const QRect& ge
   auto* box = new QLineEdit(this);
   box->setObjectName(name);
   box->setGeometry(geometry);
-  box->setStyleSheet(kValueBoxStyle);
+  box->setStyleSheet(kTealFieldStyle);
   box->setFrame(false);
   box->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   if (const std::size_t limit = s_.text(id).maxLength) box->setMaxLength(static_cast<int>(limit));
