@@ -23,7 +23,8 @@ class PosixPlatform : public Platform {
  protected:
   // The steps of replaceFile, one by one, so that a test can make any of them fail.
   virtual bool writeAll(int fd, const char* data, std::size_t size);
-  virtual bool flushToDisk(int fd);
+  // Closes the written temporary file; false when a write error shows only now.
+  virtual bool closeFile(int fd);
   virtual bool renameOver(const std::string& from, const std::string& to);
 };
 

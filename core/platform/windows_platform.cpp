@@ -154,8 +154,8 @@ bool WindowsPlatform::replaceFile(const std::string& path, const std::string& by
     }
   }
   if (file == INVALID_HANDLE_VALUE) return false;
-  const bool written = writeAll(file, bytes.data(), bytes.size()) && flushToDisk(file);
-  const bool closed = ::CloseHandle(file) != 0;
+  const bool written = writeAll(file, bytes.data(), bytes.size());
+  const bool closed = closeFile(file);
   if (written && closed && renameOver(temp, path)) return true;
   ::DeleteFileW(widePath(temp)->c_str());
   return false;
@@ -172,8 +172,10 @@ bool WindowsPlatform::writeAll(FileHandle file, const char* data, std::size_t si
   return true;
 }
 
-bool WindowsPlatform::flushToDisk(FileHandle file) {
-  return ::FlushFileBuffers(file) != 0;
+bool WindowsPlatform::closeFile(FileHandle file) {
+  // NTFS may keep a renamed file's data unwritten: it goes to the disk before the rename.
+  const bool flushed = ::FlushFileBuffers(file) != 0;
+  return ::CloseHandle(file) != 0 && flushed;
 }
 
 bool WindowsPlatform::renameOver(const std::string& from, const std::string& to) {

@@ -27,7 +27,8 @@ class WindowsPlatform : public Platform {
  protected:
   // The steps of replaceFile, one by one, so that a test can make any of them fail.
   virtual bool writeAll(FileHandle file, const char* data, std::size_t size);
-  virtual bool flushToDisk(FileHandle file);
+  // Flushes and closes the written temporary file; false when either fails.
+  virtual bool closeFile(FileHandle file);
   virtual bool renameOver(const std::string& from, const std::string& to);
 };
 

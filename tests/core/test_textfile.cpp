@@ -81,7 +81,7 @@ TEST(CodePage1252, CharactersItLacksBecomeQuestionMarks) {
 }
 
 TEST_F(TextFileTest, FailedReplaceLeavesTheOldFileWhole) {
-  for (auto fault : {FaultyPlatform::Fault::Write, FaultyPlatform::Fault::Flush,
+  for (auto fault : {FaultyPlatform::Fault::Write, FaultyPlatform::Fault::Close,
                      FaultyPlatform::Fault::Rename}) {
     writeBytes("record.tvn", crlf({"old", "record"}));
     FaultyPlatform faulty;

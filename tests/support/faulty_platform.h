@@ -7,7 +7,7 @@ namespace tfp::testing {
 
 class FaultyPlatform : public SystemPlatform {
  public:
-  enum class Fault { None, Write, Flush, Rename };
+  enum class Fault { None, Write, Close, Rename };
   Fault fault = Fault::None;
   int replaceCalls = 0;  // how many replaces were tried
 
@@ -23,8 +23,9 @@ class FaultyPlatform : public SystemPlatform {
     SystemPlatform::writeAll(file, data, size / 2);
     return false;
   }
-  bool flushToDisk(FileHandle file) override {
-    return fault != Fault::Flush && SystemPlatform::flushToDisk(file);
+  bool closeFile(FileHandle file) override {
+    const bool closed = SystemPlatform::closeFile(file);  // closed either way
+    return fault != Fault::Close && closed;
   }
   bool renameOver(const std::string& from, const std::string& to) override {
     return fault != Fault::Rename && SystemPlatform::renameOver(from, to);

@@ -1,0 +1,134 @@
+// Benchmarks of the launcher's core, each printed as a ratio against its baseline measured in the
+// same run, side by side:
+//   keystroke    one change of a limit box (record read, rewritten safely) vs a bare write of
+//                23 lines to a new file and a rename                                  bar 2.0
+//   launch       START SERVER to the game started vs starting the same program directly bar 1.2
+//   list load    loading 20,000 names vs 10,000 (n log n gives about 2.1, n squared 4)
+// It works in a temporary game directory of its own, removed at the end.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "launch.h"
+#include "listfiles.h"
+#include "modrecord.h"
+#include "platform/command_line.h"
+#include "platform/posix_platform.h"
+#include "platform/posix_process.h"
+#include "q2m.h"
+#include "settings.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct QuietHost : tfp::Host {
+  void messageBox(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+  void showWindow(tfp::Window) override {}
+  bool openDocument(const std::string&) override { return true; }
+  void closeWindow(tfp::Window) override {}
+};
+
+// The median time of `runs` calls, in microseconds; the two are measured interleaved, so that
+// both see the same machine.
+std::pair<double, double> medians(int runs, const std::function<void()>& subject,
+                                  const std::function<void()>& baseline) {
+  std::vector<double> a, b;
+  for (int i = 0; i < runs; ++i) {
+    for (auto [f, out] : {std::pair{&subject, &a}, std::pair{&baseline, &b}}) {
+      const auto start = Clock::now();
+      (*f)();
+      out->push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+  }
+  for (auto* v : {&a, &b}) std::nth_element(v->begin(), v->begin() + v->size() / 2, v->end());
+  return {a[a.size() / 2], b[b.size() / 2]};
+}
+
+void report(const char* name, std::pair<double, double> m, double bar) {
+  const double ratio = m.first / m.second;
+  std::printf("%-10s %9.1f us vs %9.1f us  ratio %.2f  (bar %.2f) %s\n", name, m.first, m.second,
+              ratio, bar, ratio <= bar ? "ok" : "OVER");
+}
+
+void write(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+int main() {
+  const fs::path game = fs::temp_directory_path() / ("tfp-bench-" + std::to_string(::getpid()));
+  fs::create_directories(game / "tvnFiles");
+  fs::create_directories(game / "ctf");
+  fs::current_path(game);
+  fs::copy_file(STANDIN_GAME_PATH, game / "Quake2.exe");
+  write("tvnFiles/mods.tvn", "ctf/\r\n");
+  write("tvnFiles/maps.tvn", "q2dm1/\r\n");
+  write("tvnFiles/settings.tvn", "0\r\n0\r\nBench\r\nS\r\n");
+  tfp::ModFields ctf;
+  ctf.mname = "ctf";
+  ctf.fname = "ctf";
+  tfp::PosixPlatform platform;
+  QuietHost host;
+  tfp::createRecord(platform, ctf);
+  tfp::Q2M q2m(platform, host);
+  tfp::loadSequence(q2m);
+  q2m.List2LostFocus();  // the user is in the frag limit box
+
+  int key = 0;
+  report("keystroke",
+         medians(
+             400, [&] { q2m.state.setText(tfp::TextId::sfrag, std::to_string(key++ % 100)); },
+             [] {
+               {
+                 std::ofstream out("tvnFiles/bare.tmp", std::ios::binary);
+                 for (int line = 0; line < 23; ++line) out << "0\r\n";
+               }
+               std::rename("tvnFiles/bare.tmp", "tvnFiles/bare.tvn");
+             }),
+         2.0);
+
+  const std::string command = tfp::commandLine(q2m.state);
+  report("launch",
+         medians(
+             40, [&] { tfp::Command1(q2m); },
+             [&] {
+               tfp::posix::startDetached((game / "Quake2.exe").string(),
+                                         tfp::splitCommandLine(command));
+             }),
+         1.2);
+
+  std::mt19937 random(1);
+  auto listOf = [&](int n) {
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i) names.push_back("map" + std::to_string(random() % 1000000));
+    return tfp::SlashList::join(names) + "\r\n";
+  };
+  write("tvnFiles/small.tvn", listOf(10000));
+  write("tvnFiles/large.tvn", listOf(20000));
+  auto load = [&](const char* file) {
+    return [&platform, file] {
+      tfp::ListBox list(tfp::ListBox::Order::Sorted);
+      tfp::loadListFile(platform, (fs::path("tvnFiles") / file).string(), list);
+    };
+  };
+  const auto m = medians(20, load("large.tvn"), load("small.tvn"));
+  std::printf(
+      "list load  %9.1f us for 20,000 vs %9.1f us for 10,000  ratio %.2f  (n log n: "
+      "about 2.1)\n",
+      m.first, m.second, m.first / m.second);
+
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(game);
+  return 0;
+}
