@@ -1,0 +1,104 @@
+// One libFuzzer target for every parser of outside input: the first byte picks the parser, the
+// rest is its input. The text-file reader gets the bytes in chunks of fuzzed sizes, so line ends
+// split across reads are covered too.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "listfiles.h"
+#include "numbers.h"
+#include "platform/codepage1252.h"
+#include "platform/command_line.h"
+#include "platform/platform.h"
+#include "textfile.h"
+
+namespace {
+
+// A file held in memory, handed out in chunks of at most `chunk` bytes.
+class MemoryReader : public tfp::ByteReader {
+ public:
+  MemoryReader(std::string bytes, std::size_t chunk) : bytes_(std::move(bytes)), chunk_(chunk) {}
+  long long read(char* buffer, std::size_t size) override {
+    const std::size_t n = std::min({size, chunk_, bytes_.size() - at_});
+    std::memcpy(buffer, bytes_.data() + at_, n);
+    at_ += n;
+    return static_cast<long long>(n);
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t chunk_;
+  std::size_t at_ = 0;
+};
+
+class MemoryPlatform : public tfp::Platform {
+ public:
+  MemoryPlatform(std::string bytes, std::size_t chunk) : bytes_(std::move(bytes)), chunk_(chunk) {}
+  std::string currentDirectory() override { return "/game"; }
+  char pathSeparator() const override { return '/'; }
+  bool makeDirectory(const std::string&) override { return false; }
+  bool deleteFile(const std::string&) override { return false; }
+  std::unique_ptr<tfp::ByteReader> openForReading(const std::string&) override {
+    return std::make_unique<MemoryReader>(bytes_, chunk_);
+  }
+  bool replaceFile(const std::string&, const std::string&) override { return true; }
+  std::string fileBytesToUtf8(const std::string& bytes) const override {
+    return tfp::cp1252ToUtf8(bytes);
+  }
+  std::string utf8ToFileBytes(const std::string& text) const override {
+    return tfp::utf8ToCp1252(text);
+  }
+  bool startProcess(const std::string&, const std::string&) override { return false; }
+
+ private:
+  std::string bytes_;
+  std::size_t chunk_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  const int parser = data[0] % 5;
+  const std::size_t chunk = 1 + data[1];
+  const std::string input(reinterpret_cast<const char*>(data + 2), size - 2);
+  switch (parser) {
+    case 0: {  // list, record and settings files: lines, then the list items of the first
+      MemoryPlatform platform(input, chunk);
+      if (const auto lines = tfp::readLines(platform, "file", 23)) {
+        if (!lines->empty()) {
+          tfp::ListBox list(tfp::ListBox::Order::Sorted);
+          list.addItems(tfp::SlashList::split(lines->front()));
+          if (tfp::SlashList::join(list.items()).size() > lines->front().size() + list.count()) {
+            __builtin_trap();  // joining never makes the line longer than it was
+          }
+        }
+      }
+      break;
+    }
+    case 1:  // index and check-box lines
+      tfp::indexFromLine(input);
+      tfp::checkValueFromLine(input);
+      break;
+    case 2:  // the game's command line
+      tfp::splitCommandLine(input);
+      break;
+    case 3: {  // the code page: a file's bytes survive a round trip
+      if (tfp::utf8ToCp1252(tfp::cp1252ToUtf8(input)) != input) __builtin_trap();
+      tfp::utf8ToCp1252(input);
+      break;
+    }
+    default: {  // names from a data folder
+      tfp::ListBox list(tfp::ListBox::Order::Sorted);
+      list.addItems(tfp::SlashList::split(input));
+      for (int i = 0; i + 1 < list.count(); ++i) {
+        if (tfp::lessIgnoringCase(list.item(i + 1), list.item(i))) __builtin_trap();
+      }
+      break;
+    }
+  }
+  return 0;
+}
