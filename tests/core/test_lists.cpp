@@ -107,6 +107,9 @@ TEST_F(ListFilesTest, LoadAddsTheFirstLinesItemsToTheList) {
   EXPECT_EQ(state.List1.items(), (Items{"", "a", "b", "Q2DM1", "q2dm2"}));
   EXPECT_EQ(state.List2.items(), (Items{"\nrocket", "ctf"}));
   EXPECT_EQ(state.List4c.items(), Items{"List4c"}) << "an empty file leaves the list as it was";
+  // The second line is lost at the next rewrite.
+  ASSERT_TRUE(rewriteListFile(platform, at("tvnFiles/maps.tvn"), state.List1));
+  EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "/a/b/Q2DM1/q2dm2/\r\n");
   prod1(platform);  // the folder exists already: silent
 }
 

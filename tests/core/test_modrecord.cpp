@@ -147,12 +147,17 @@ TEST_F(ModRecordTest, EveryEditAfterLeavingTheModListRewritesTheRecord) {
   state.setText(TextId::sfrag, "25");
   state.setCheck(CheckId::sded, 1);
   state.setText(TextId::scfgfile, " my.cfg ");  // saved untrimmed
-  EXPECT_EQ(recordWrites("ctf"), 4);
+  state.setText(TextId::stime, "abc");          // values are not checked
+  EXPECT_EQ(recordWrites("ctf"), 5);
   Lines expected = recordLines(ctfFields(), kCtfSettings);
   expected[12] = "25";
+  expected[13] = "abc";
   expected[19] = "1";
   expected[21] = " my.cfg ";
   EXPECT_EQ(recordFileLines("ctf"), expected);
+  clickMod("other");
+  clickMod("ctf");
+  EXPECT_EQ(state.stime.text, "abc");
 }
 
 TEST_F(ModRecordTest, SavingATwentyTwoLineRecordCompletesIt) {
@@ -171,16 +176,30 @@ TEST_F(ModRecordTest, SavingATwentyTwoLineRecordCompletesIt) {
 }
 
 TEST_F(ModRecordTest, ARecordThatCannotBeSavedIsReportedAndItsModRemoved) {
-  writeRecord("other", Lines(11, "x"));
-  loadLists();
-  clickMod("other");
-  q2m.List2LostFocus();
-  state.setText(TextId::sfrag, "2");
-  EXPECT_EQ(host.messages, Lines{missingMessage("other")});
-  EXPECT_EQ(state.List2.items(), Lines{"ctf"});
-  EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/\r\n");
-  EXPECT_EQ(recordFileLines("other"), Lines(11, "x")) << "the record file stays as it was";
-  EXPECT_FALSE(state.sfrag.enabled || state.Command7.enabled || state.Picture2.enabled);
+  for (const bool missing : {false, true}) {
+    SCOPED_TRACE(missing ? "no record file" : "a record of 11 lines");
+    if (missing) {
+      removeFile("tvnFiles/other.tvn");
+    } else {
+      writeRecord("other", Lines(11, "x"));
+    }
+    writeBytes("tvnFiles/mods.tvn", "ctf/other/\r\n");
+    host.messages.clear();
+    loadLists();
+    clickMod("other");
+    EXPECT_TRUE(state.sfrag.enabled) << "selecting it turns the mod controls on";
+    q2m.List2LostFocus();
+    state.setText(TextId::sfrag, "2");
+    EXPECT_EQ(host.messages, Lines{missingMessage("other")});
+    EXPECT_EQ(state.List2.items(), Lines{"ctf"});
+    EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/\r\n");
+    EXPECT_FALSE(state.sfrag.enabled || state.Command7.enabled || state.Picture2.enabled);
+    if (missing) {
+      EXPECT_FALSE(exists("tvnFiles/other.tvn")) << "nothing is created";
+    } else {
+      EXPECT_EQ(recordFileLines("other"), Lines(11, "x")) << "the record file stays as it was";
+    }
+  }
 }
 
 TEST_F(ModRecordTest, AFailedWriteKeepsTheOldRecordWholeAndIsReported) {

@@ -121,6 +121,15 @@ ListBoxView::ListBoxView(QWidget* parent, const QString& objectName, const ListB
   });
 }
 
+QItemSelectionModel::SelectionFlags ListBoxView::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+  const QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+  if (!index.isValid() || flags.testFlag(QItemSelectionModel::Deselect)) {
+    return QItemSelectionModel::NoUpdate;
+  }
+  return flags;
+}
+
 void ListBoxView::refresh() {
   const QSignalBlocker blockView(this);
   const QSignalBlocker blockSelection(selectionModel());

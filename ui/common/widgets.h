@@ -18,6 +18,8 @@ class ClickTracker {
   void press(const QMouseEvent* event);
   // True when the release completes a click on an element of the given size.
   bool release(const QMouseEvent* event, const QRect& rect);
+  // A double click: its second press, which comes just before, starts no click.
+  void doubleClick() { pressed_ = false; }
 
  private:
   bool pressed_ = false;
@@ -40,6 +42,7 @@ class SvgPicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override { click_.doubleClick(); }
 
  private:
   QString resource_;
@@ -61,6 +64,7 @@ class ClickableLabel : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override { click_.doubleClick(); }
 
  private:
   ClickTracker click_;
@@ -89,6 +93,12 @@ class ListBoxView : public QListView {
               const QRect& geometry, const QColor& background, const QColor& text);
   // Shows the list's items and selection; raises no signal.
   void refresh();
+
+ protected:
+  // The user selects items but never clears the selection (a Ctrl+click on the selected item or
+  // a click below the last one would): only the program leaves a list without one.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 
  signals:
   // The user selected a row (-1: none).

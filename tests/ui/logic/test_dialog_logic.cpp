@@ -24,6 +24,9 @@ class DialogLogicTest : public testing::LauncherTest {
 };
 
 TEST_F(DialogLogicTest, AddMapWithEnterAndQuit) {
+  state.select(ListId::List1, 0);
+  ASSERT_EQ(state.m, "Tokay's Towers");
+  ASSERT_TRUE(state.Command3.enabled);
   const struct {
     const char* typed;
     bool byEnter;
@@ -48,6 +51,8 @@ TEST_F(DialogLogicTest, AddMapWithEnterAndQuit) {
     EXPECT_EQ(state.List1.selectedIndex(), -1);
     EXPECT_EQ(host.closed, std::vector<Window>{Window::q2map});
   }
+  EXPECT_EQ(state.m, "Tokay's Towers") << "the title and Remove map keep what they showed";
+  EXPECT_TRUE(state.Command3.enabled);
 }
 
 TEST_F(DialogLogicTest, AddModWritesTheRecordAndListsTheMod) {
@@ -116,6 +121,17 @@ TEST_F(DialogLogicTest, EditRewritesTheModItWasOpenedForAndLeavesNoModSelected) 
             recordLines(expected, {"1", "2", "3", "0", "0", "0", "0", "0", "0", "", "0"}));
   EXPECT_EQ(state.List2.selectedIndex(), -1);
   EXPECT_EQ(host.closed, std::vector<Window>{Window::q2edit});
+}
+
+TEST_F(DialogLogicTest, EditOfATwentyTwoLineRecordSucceeds) {
+  Lines shortRecord = recordLines(ModFields{}, kSettings);
+  shortRecord.pop_back();
+  writeRecord("dm", shortRecord);
+  const auto fields = q2editLoad(q2m);
+  ASSERT_TRUE(fields);
+  q2editQuit(q2m, *fields);
+  EXPECT_EQ(recordFileLines("dm").size(), 23u);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(DialogLogicTest, EditOfAnElevenLineRecordIsNotShown) {

@@ -179,6 +179,39 @@ class DialogsTest : public QObject {
              QString("Deathmatch"));
   }
 
+  void closeBoxOfTheEditDialogDiscardsTheInput() {
+    GameDir dir;
+    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
+    dir.writeLines("tvnFiles/ctf.tvn", record("ctf", "5"));
+    Program program;
+    QWidget* w = &startAndShow(program);
+    QTest::mouseClick(element(w, "Command8"), Qt::LeftButton);
+    QWidget* dialog = program.host().dialog(Window::q2edit);
+    QVERIFY(dialog);
+    QTest::keyClicks(element(dialog, "fname"), "changed");
+    dialog->close();
+    QTRY_VERIFY(!program.host().dialog(Window::q2edit));
+    QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf", "5")));
+    QCOMPARE(program.q2m().state.List2.currentText(), std::string("ctf"));
+  }
+
+  void helpAndCreditsStayOpenTogetherWhileTheMainWindowIsUsed() {
+    GameDir dir;
+    dir.writeLines("tvnFiles/maps.tvn", {"q2dm1/q2dm2/"});
+    Program program;
+    QWidget* w = &startAndShow(program);
+    QTest::mouseClick(element(w, "Command5"), Qt::LeftButton);
+    QTest::mouseClick(element(w, "Command4"), Qt::LeftButton);
+    QWidget* help = program.host().dialog(Window::Help);
+    QWidget* credits = program.host().dialog(Window::copyright);
+    QVERIFY(help && credits && help->isVisible() && credits->isVisible());
+    QTest::mouseClick(element(w, "Picture4"), Qt::LeftButton);  // the main window goes on
+    QVERIFY(element(w, "cycle")->isVisible());
+    QTest::mouseClick(element(w, "Command5"), Qt::LeftButton);  // to the front, the same window
+    QCOMPARE(program.host().dialog(Window::Help), help);
+    QVERIFY(credits->isVisible());
+  }
+
   void helpLinkOpensTheCarriedPage() {
     GameDir dir;
     Program program;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+#include <functional>
 
 #include "common/hover_button.h"
 #include "common/style.h"
@@ -38,6 +39,12 @@ class MainWindowTest : public QObject {
   }
   static void moveTo(QWidget* widget, QPoint pos = {-1, -1}) {
     QTest::mouseMove(widget, pos == QPoint(-1, -1) ? widget->rect().center() : pos);
+  }
+  // A double click as the window system sends it: press, release, double click, release.
+  static void doubleClick(QWidget* widget) {
+    QWidget* window = widget->window();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                       widget->mapTo(window, widget->rect().center()));
   }
   static QByteArray crlf(const QStringList& lines) {
     QByteArray bytes;
@@ -151,11 +158,60 @@ class MainWindowTest : public QObject {
       }
       QVERIFY2(hover->isVisible() == move.visibleAfter, move.over ? move.over : "point");
     }
+    // A mod loaded (its record is missing: settings reset, controls on): an enabled box leaves
+    // the hover image as it is.
+    clickRow(element<QListView>(&w, "List2"), 0);
+    QVERIFY(element(&w, "sfrag")->isEnabled());
+    moveTo(normal);
+    moveTo(element(&w, "sfrag"));
+    QVERIFY(hover->isVisible());
     // The mod controls off: the launch button shows no hover image.
+    moveTo(element(&w, "Command6"));
     QTest::mouseClick(element(&w, "Command6"), Qt::LeftButton);
     QVERIFY(!normal->isEnabled());
     moveTo(normal);
     QVERIFY(!hover->isVisible());
+  }
+
+  void theUserCannotClearASelection() {
+    GameDir dir;
+    writeData(dir, {"0", "0", "", "S"});
+    Program program;
+    MainWindow& w = startAndShow(program);
+    auto* list = element<QListView>(&w, "List2");
+    const QPoint first = list->visualRect(list->model()->index(0, 0)).center();
+    const QPoint belowTheItems(5, list->viewport()->height() - 5);
+    const std::pair<const char*, std::function<void()>> attempts[] = {
+        {"Ctrl+click on the selected item",
+         [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, first); }},
+        {"click below the last item",
+         [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, belowTheItems); }},
+        {"Ctrl+Space", [&] { QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier); }},
+    };
+    for (const auto& [name, attempt] : attempts) {
+      attempt();
+      QVERIFY2(program.q2m().state.List2.currentText() == "ctf", name);
+      QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+      QCOMPARE(element<QLineEdit>(&w, "sfrag")->text(), QString("5"));
+    }
+  }
+
+  void aDoubleClickIsOneClick() {
+    GameDir dir;
+    dir.installStandIn();
+    QDir(dir.path()).mkdir("ctf");
+    writeData(dir, {"1", "0", "", "S"});
+    Program program;
+    MainWindow& w = startAndShow(program);
+    doubleClick(element(&w, "Label6"));
+    QCOMPARE(element<QCheckBox>(&w, "sclose")->checkState(), Qt::Checked);
+    QTest::mouseClick(element(&w, "Label6"), Qt::LeftButton);  // off again, to stay open
+    moveTo(element(&w, "Picture2"));
+    doubleClick(element(&w, "Picture3"));
+    const QByteArray log = dir.waitForStandInLog();
+    QTest::qWait(300);  // time for a second start, were there one
+    QCOMPARE(dir.read("standin-game.log").count("launch\n"), 1);
+    QVERIFY(!log.isEmpty());
   }
 
   void startServerReachesTheGame() {
