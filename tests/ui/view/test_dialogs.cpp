@@ -12,6 +12,7 @@
 
 namespace tfp::ui {
 
+using testing::crlf;
 using testing::element;
 using testing::GameDir;
 using testing::record;
@@ -27,11 +28,6 @@ class DialogsTest : public QObject {
     if (pos == QPoint(-1, -1)) pos = widget->rect().center();
     QWidget* window = widget->window();
     QTest::mouseMove(window->windowHandle(), widget->mapTo(window, pos));
-  }
-  static QByteArray crlf(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
-    return bytes;
   }
   // Moves onto a QUIT button and clicks its hover image. Two moves, since the pointer may rest
   // at the same place already, from a dialog before, and a move to where it is is no move.

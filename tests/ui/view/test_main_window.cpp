@@ -16,6 +16,7 @@
 
 namespace tfp::ui {
 
+using testing::crlf;
 using testing::element;
 using testing::GameDir;
 using testing::record;
@@ -45,11 +46,6 @@ class MainWindowTest : public QObject {
     QWidget* window = widget->window();
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
                        widget->mapTo(window, widget->rect().center()));
-  }
-  static QByteArray crlf(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
-    return bytes;
   }
 
  private slots:

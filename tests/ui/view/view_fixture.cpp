@@ -35,9 +35,13 @@ QByteArray GameDir::read(const QString& relative) const {
 }
 
 void GameDir::writeLines(const QString& relative, const QStringList& lines) const {
+  write(relative, crlf(lines));
+}
+
+QByteArray crlf(const QStringList& lines) {
   QByteArray bytes;
   for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
-  write(relative, bytes);
+  return bytes;
 }
 
 void GameDir::installStandIn() const {

@@ -36,6 +36,9 @@ class GameDir {
   QString previous_;
 };
 
+// The lines, each ended by CR LF, as the data files hold them.
+QByteArray crlf(const QStringList& lines);
+
 // A record of 23 lines with the given folder, frag limit and close flag.
 QStringList record(const QString& folder, const QString& fraglimit = "0",
                    const QString& close = "0");
