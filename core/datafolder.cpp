@@ -30,6 +30,12 @@ bool isDeviceName(const std::string& name) {
          std::isdigit(static_cast<unsigned char>(stem[3]));
 }
 
+// The program's own files in the data folder, which no mod's record may replace.
+bool isOwnFileName(const std::string& name) {
+  const std::string stem = upper(name);
+  return stem == "MAPS" || stem == "MODS" || stem == "MAPCYCLE" || stem == "SETTINGS";
+}
+
 // Windows drops trailing dots and spaces from a path part, so "..", ". ." and "... " all climb.
 bool climbsUp(const std::string& part) {
   return std::count(part.begin(), part.end(), '.') >= 2 &&
@@ -39,6 +45,18 @@ bool climbsUp(const std::string& part) {
 }  // namespace
 
 std::string DataFolder::path(Platform& platform, const std::string& fileName) {
+  const std::string directory = platform.currentDirectory();
+  if (directory.empty()) return {};
+  const char sep = platform.pathSeparator();
+  return directory + sep + kName + sep + fileName;
+}
+
+std::string DataFolder::folder(Platform& platform) {
+  const std::string directory = platform.currentDirectory();
+  return directory.empty() ? std::string() : directory + platform.pathSeparator() + kName;
+}
+
+std::string DataFolder::text(Platform& platform, const std::string& fileName) {
   const char sep = platform.pathSeparator();
   return platform.currentDirectory() + sep + kName + sep + fileName;
 }
@@ -54,10 +72,11 @@ bool isSafeModName(const std::string& modName) {
       return false;
     }
   }
-  return !isDeviceName(modName);
+  return !isDeviceName(modName) && !isOwnFileName(modName);
 }
 
 bool isSafeFolderName(const std::string& folderName) {
+  if (!folderName.empty() && (folderName[0] == '/' || folderName[0] == '\\')) return false;
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = folderName.find_first_of("/\\", start);

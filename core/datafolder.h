@@ -13,14 +13,22 @@ struct DataFolder {
 
   // The current directory, the separator, "tvnFiles", the separator and the file name; nothing
   // is inserted or removed between them (a root directory gives two separators in a row).
+  // Empty, which names no file, when the current directory cannot be read (it was deleted or
+  // renamed): nothing is then read or written at the root of the file system instead.
   static std::string path(Platform& platform, const std::string& fileName);
+  // The data folder itself (empty when the current directory cannot be read).
+  static std::string folder(Platform& platform);
+  // The same path as the messages show it, also when the current directory cannot be read.
+  static std::string text(Platform& platform, const std::string& fileName);
   static std::string mapsList(Platform& platform) { return path(platform, "maps.tvn"); }
   static std::string modsList(Platform& platform) { return path(platform, "mods.tvn"); }
   static std::string cycleList(Platform& platform) { return path(platform, "mapcycle.tvn"); }
   static std::string settings(Platform& platform) { return path(platform, "settings.tvn"); }
+  // The file whose lock marks the data folder as in use by a running launcher.
+  static std::string lockFile(Platform& platform) { return path(platform, "launcher.lock"); }
   // The record of a mod, as its messages name it.
   static std::string recordText(Platform& platform, const std::string& modName) {
-    return path(platform, modName + ".tvn");
+    return text(platform, modName + ".tvn");
   }
   // The record file of a mod, or nullopt when the name could reach outside the data folder or
   // name a device, so that it names no file the launcher may touch.
@@ -28,11 +36,13 @@ struct DataFolder {
 };
 
 // True when a mod name can name a record file inside the data folder: no path separator, no
-// drive or stream colon, no character that file names may not hold, no device name.
+// drive or stream colon, no character that file names may not hold, no device name, and not the
+// name of one of the program's own files (maps, mods, mapcycle, settings, in any case).
 bool isSafeModName(const std::string& modName);
 
-// True when a mod's folder name keeps maps.txt inside the game directory: no ".." part, no drive
-// or stream colon, no control character. The empty name is the game directory itself.
+// True when a mod's folder name keeps maps.txt inside the game directory: no ".." part, no
+// leading path separator, no drive or stream colon, no control character. The empty name is the
+// game directory itself.
 bool isSafeFolderName(const std::string& folderName);
 
 }  // namespace tfp

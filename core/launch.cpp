@@ -1,5 +1,7 @@
 #include "launch.h"
 
+#include <algorithm>
+
 #include "datafolder.h"
 #include "listfiles.h"
 #include "q2m.h"
@@ -8,11 +10,37 @@
 
 namespace tfp {
 
+namespace {
+
+// A double quote inside a value would end its quoted part early (the game has no escape for
+// one), so it becomes a single quote.
+std::string withoutDoubleQuotes(std::string value) {
+  std::replace(value.begin(), value.end(), '"', '\'');
+  return value;
+}
+
+// Backslashes right before a closing quote are doubled, as the Windows argument rules want them,
+// so that they do not swallow the quote.
+std::string quoted(const std::string& quote, const std::string& value) {
+  const std::size_t kept = value.find_last_not_of('\\');
+  const std::size_t trailing = kept == std::string::npos ? value.size() : value.size() - 1 - kept;
+  return quote + value + std::string(trailing, '\\') + quote;
+}
+
+// The mod's folder as one argument: as it is, or quoted when it holds a blank.
+std::string folderArgument(const std::string& folder) {
+  const std::string value = withoutDoubleQuotes(folder);
+  return value.find_first_of(" \t") == std::string::npos ? value : quoted("\"", value);
+}
+
+}  // namespace
+
 std::string mapsTxtPath(Q2M& q2m) {
   const std::string& folder = q2m.state.sFoldername;
-  if (!isSafeFolderName(folder)) return {};
+  const std::string directory = q2m.platform.currentDirectory();
+  if (directory.empty() || !isSafeFolderName(folder)) return {};
   const char sep = q2m.platform.pathSeparator();
-  return q2m.platform.currentDirectory() + sep + folder + sep + "maps.txt";
+  return directory + sep + folder + sep + "maps.txt";
 }
 
 void prod9(Q2M& q2m) {
@@ -36,9 +64,9 @@ std::string commandLine(const Q2MState& s) {
   // missing space before "+set hostname" are all part of it.
   std::string c = "Quake2.exe +set dedicated ";
   c += (s.sded.value >= 0 ? " " : "") + std::to_string(s.sded.value);
-  c += " +set deathmatch 1 + set game " + s.sFoldername;
+  c += " +set deathmatch 1 + set game " + folderArgument(s.sFoldername);
   c += " + maxclients " + s.smaxcl.text;
-  c += "+set hostname " + s.qm + trimSpaces(s.Text1.text) + s.qm + " ";
+  c += "+set hostname " + quoted(s.qm, withoutDoubleQuotes(trimSpaces(s.Text1.text))) + " ";
   if (s.List1.visible) {
     c += " +map " + s.List1.currentText();
   } else if (s.List4c.count() == 0) {
@@ -82,9 +110,12 @@ void Command1(Q2M& q2m) {
     }
     unloadSequence(q2m);
   }
-  const std::string game =
-      q2m.platform.currentDirectory() + q2m.platform.pathSeparator() + "Quake2.exe";
-  if (!q2m.platform.startProcess(game, command)) q2m.host.messageBox(kCopyMessage);
+  // No current directory: no game at the root of the file system either.
+  const std::string directory = q2m.platform.currentDirectory();
+  if (directory.empty() || !q2m.platform.startProcess(
+                               directory + q2m.platform.pathSeparator() + "Quake2.exe", command)) {
+    q2m.host.messageBox(kCopyMessage);
+  }
 }
 
 }  // namespace tfp

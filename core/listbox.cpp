@@ -2,27 +2,15 @@
 
 #include <algorithm>
 
+#include "utf8.h"
+
 namespace tfp {
 namespace {
 
-// Reads the next character of UTF-8 text folded to lower case; malformed bytes stand for
-// themselves, so the order is total for any bytes.
+// Reads the next character of UTF-8 text folded to lower case (ASCII and the Latin letters of
+// Windows-1252).
 char32_t nextFolded(const std::string& s, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(s[i++]);
-  char32_t c = lead;
-  if (lead >= 0xC0 && lead < 0xF8) {
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    char32_t value = lead & (0x3F >> extra);
-    std::size_t j = i;
-    int k = 0;
-    for (; k < extra && j < s.size() && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80; ++k) {
-      value = (value << 6) | (static_cast<unsigned char>(s[j++]) & 0x3F);
-    }
-    if (k == extra) {
-      c = value;
-      i = j;
-    }
-  }
+  const char32_t c = decodeUtf8(s, i);
   if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
   switch (c) {
     case 0x160:
@@ -36,6 +24,25 @@ char32_t nextFolded(const std::string& s, std::size_t& i) {
     default:
       return c;
   }
+}
+
+// The text folded character by character: comparing two keys is comparing their texts ignoring
+// case.
+std::u32string foldedKey(const std::string& s) {
+  std::u32string key;
+  key.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) key += nextFolded(s, i);
+  return key;
+}
+
+// A stable sort that folds each name once, not at every comparison.
+void sortIgnoringCase(std::vector<std::string>& items) {
+  std::vector<std::pair<std::u32string, std::string>> keyed;
+  keyed.reserve(items.size());
+  for (std::string& item : items) keyed.emplace_back(foldedKey(item), std::move(item));
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
 }
 
 }  // namespace
@@ -73,16 +80,17 @@ void ListBox::addItems(std::vector<std::string> items) {
                   std::make_move_iterator(items.end()));
     return;
   }
-  std::stable_sort(items.begin(), items.end(), lessIgnoringCase);
-  if (selected_ >= 0) {
-    // New items equal to the selected one go after it, so only the smaller ones move it.
-    selected_ += static_cast<int>(
-        std::lower_bound(items.begin(), items.end(), item(selected_), lessIgnoringCase) -
-        items.begin());
-  }
+  sortIgnoringCase(items);
+  // New items equal to the selected one go after it, so only the smaller ones move it.
+  const int shift = selected_ < 0
+                        ? 0
+                        : static_cast<int>(std::lower_bound(items.begin(), items.end(),
+                                                            item(selected_), lessIgnoringCase) -
+                                           items.begin());
   const auto middle = items_.size();
   items_.insert(items_.end(), std::make_move_iterator(items.begin()),
                 std::make_move_iterator(items.end()));
+  selected_ += shift;
   std::inplace_merge(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(middle),
                      items_.end(), lessIgnoringCase);
 }

@@ -9,6 +9,10 @@ namespace tfp {
 // The order of sorted lists: alphabetical, ignoring case (ASCII and the Latin letters of the
 // data files' code page), by characters. Two names that differ only in case are equal here.
 bool lessIgnoringCase(const std::string& a, const std::string& b);
+// Equal in that order: the same text but for case.
+inline bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  return !lessIgnoringCase(a, b) && !lessIgnoringCase(b, a);
+}
 
 class ListBox {
  public:

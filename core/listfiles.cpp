@@ -1,5 +1,7 @@
 #include "listfiles.h"
 
+#include <new>
+
 #include "datafolder.h"
 #include "platform/platform.h"
 #include "state.h"
@@ -30,7 +32,13 @@ void prod1(Platform& platform) {
 }
 
 void loadListFile(Platform& platform, const std::string& path, ListBox& list) {
-  if (const auto line = readFirstLine(platform, path)) list.addItems(SlashList::split(*line));
+  const auto line = readFirstLine(platform, path);
+  if (!line) return;
+  try {
+    list.addItems(SlashList::split(*line));
+  } catch (const std::bad_alloc&) {
+    // Too many items for the memory there is: the list stays as it was.
+  }
 }
 
 void prod2(Platform& platform, Q2MState& state) {
@@ -55,12 +63,6 @@ bool appendByReparse(Platform& platform, const std::string& path, ListBox& list,
   list.clear();
   list.addItems(SlashList::split(line));
   return writeLines(platform, path, {line});
-}
-
-std::string trimSpaces(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace tfp

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "listbox.h"
+#include "text.h"
 
 namespace tfp {
 
@@ -43,8 +44,5 @@ bool rewriteListFile(Platform& platform, const std::string& path, const ListBox&
 // file was written.
 bool appendByReparse(Platform& platform, const std::string& path, ListBox& list,
                      const std::string& name);
-
-// Removes leading and trailing spaces (spaces only, as the data files' names are trimmed).
-std::string trimSpaces(const std::string& text);
 
 }  // namespace tfp

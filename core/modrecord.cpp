@@ -23,63 +23,160 @@ std::optional<std::vector<std::string>> readRecordLines(Platform& platform,
   return lines;
 }
 
+// What a line of the record holds, and where it goes in the edit dialog and the main window.
+enum class LineKind {
+  Folder,          // the mod's folder
+  Caption,         // an option's caption
+  Prefix,          // an option's command-line prefix; the dialogs write it trimmed
+  OptionFlag,      // an option's on flag; the main window shows the option only for exactly "1"
+  AdditionalFlag,  // the additional command line is on
+  Additional,      // the additional command line
+  SettingText,     // a text box of the main window's settings
+  SettingCheck,    // a check box of the main window's settings
+};
+
+struct RecordLine {
+  LineKind kind;
+  int option = -1;                           // 0 to 2 for an option's lines
+  std::string ModFields::*text = nullptr;    // the dialogs' text field (lines 1 to 12)
+  int ModFields::*flag = nullptr;            // the dialogs' check box (lines 1 to 12)
+  TextId settingText = TextId::sfrag;        // lines 13 to 23
+  CheckId settingCheck = CheckId::sweapons;  // lines 13 to 23
+  const char* newModValue = "";              // lines 13 to 23 of a new mod
+};
+
+// The 23 lines, in order.
+const RecordLine kRecordLayout[kRecordLines] = {
+    {LineKind::Folder, -1, &ModFields::fname},
+    {LineKind::Caption, 0, &ModFields::opcpt1},
+    {LineKind::Prefix, 0, &ModFields::opcl1},
+    {LineKind::OptionFlag, 0, nullptr, &ModFields::opck1},
+    {LineKind::Caption, 1, &ModFields::opcpt2},
+    {LineKind::Prefix, 1, &ModFields::opcl2},
+    {LineKind::OptionFlag, 1, nullptr, &ModFields::opck2},
+    {LineKind::Caption, 2, &ModFields::opcpt3},
+    {LineKind::Prefix, 2, &ModFields::opcl3},
+    {LineKind::OptionFlag, 2, nullptr, &ModFields::opck3},
+    {LineKind::AdditionalFlag, -1, nullptr, &ModFields::cfgck},
+    {LineKind::Additional, -1, &ModFields::cfgfile},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::sfrag, {}, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::stime, {}, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::smaxcl, {}, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::sop1, {}, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::sop2, {}, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::sop3, {}, "0"},
+    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::sweapons, "0"},
+    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::sded, "0"},
+    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::scfg, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::scfgfile, {}, ""},
+    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::sclose, "0"},
+};
+
 // Lines 1 to 12 as the dialogs write them: only the command-line prefixes are trimmed.
 std::vector<std::string> descriptorLines(const ModFields& f) {
-  return {f.fname,           f.opcpt1,          trimSpaces(f.opcl1),
-          flagText(f.opck1), f.opcpt2,          trimSpaces(f.opcl2),
-          flagText(f.opck2), f.opcpt3,          trimSpaces(f.opcl3),
-          flagText(f.opck3), flagText(f.cfgck), f.cfgfile};
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < kDescriptorLines; ++i) {
+    const RecordLine& line = kRecordLayout[i];
+    if (line.flag) {
+      lines.push_back(flagText(f.*line.flag));
+    } else {
+      lines.push_back(line.kind == LineKind::Prefix ? trimSpaces(f.*line.text) : f.*line.text);
+    }
+  }
+  return lines;
+}
+
+// The dialogs' fields from lines 1 to 12; nullopt when there are none or a flag does not convert.
+std::optional<ModFields> fieldsFromLines(const std::optional<std::vector<std::string>>& lines) {
+  if (!lines) return std::nullopt;
+  ModFields f;
+  for (std::size_t i = 0; i < kDescriptorLines; ++i) {
+    const RecordLine& line = kRecordLayout[i];
+    if (line.text) {
+      f.*line.text = (*lines)[i];
+      continue;
+    }
+    const auto value = checkValueFromLine((*lines)[i]);
+    if (!value) return std::nullopt;
+    f.*line.flag = *value;
+  }
+  return f;
+}
+
+// Lines 13 to 23 of a new mod's record, or of another record's settings as far as it lacks them.
+std::string newModLine(std::size_t index) {
+  return kRecordLayout[index].newModValue;
 }
 
 // Lines 13 to 23: the main window's settings, untrimmed.
 void appendSettingsLines(const Q2MState& s, std::vector<std::string>& lines) {
-  lines.insert(lines.end(), {s.sfrag.text, s.stime.text, s.smaxcl.text, s.sop1.text, s.sop2.text,
-                             s.sop3.text, flagText(s.sweapons.value), flagText(s.sded.value),
-                             flagText(s.scfg.value), s.scfgfile.text, flagText(s.sclose.value)});
+  for (std::size_t i = kDescriptorLines; i < kRecordLines; ++i) {
+    const RecordLine& line = kRecordLayout[i];
+    lines.push_back(line.kind == LineKind::SettingText
+                        ? s.text(line.settingText).text
+                        : flagText(s.check(line.settingCheck).value));
+  }
+}
+
+Caption& optionCaption(Q2MState& s, int option) {
+  Caption* captions[] = {&s.mop1, &s.mop2, &s.mop3};
+  return *captions[option];
 }
 
 // Applies the record's lines to the main window in line order; false at the first flag line that
 // is not a check value, with the lines before it applied.
 bool applyRecord(Q2MState& s, const std::vector<std::string>& l) {
-  s.sFoldername = l[0];
-  Caption* captions[] = {&s.mop1, &s.mop2, &s.mop3};
-  TextBox* values[] = {&s.sop1, &s.sop2, &s.sop3};
   std::string* prefixes[] = {&s.q2cl1, &s.q2cl2, &s.q2cl3};
-  for (int i = 0; i < 3; ++i) {
-    captions[i]->text = l[1 + 3 * i];
-    *prefixes[i] = l[2 + 3 * i];
-    const bool enabled = l[3 + 3 * i] == "1";  // only exactly "1" shows the option
-    values[i]->visible = enabled;
-    captions[i]->visible = enabled;
+  TextBox* values[] = {&s.sop1, &s.sop2, &s.sop3};
+  for (std::size_t i = 0; i < kRecordLines; ++i) {
+    const RecordLine& line = kRecordLayout[i];
+    std::optional<int> flag;
+    if (line.kind == LineKind::AdditionalFlag || line.kind == LineKind::SettingCheck) {
+      flag = checkValueFromLine(l[i]);
+      if (!flag) return false;
+    }
+    switch (line.kind) {
+      case LineKind::Folder:
+        s.sFoldername = l[i];
+        break;
+      case LineKind::Caption:
+        optionCaption(s, line.option).text = l[i];
+        break;
+      case LineKind::Prefix:
+        *prefixes[line.option] = l[i];
+        break;
+      case LineKind::OptionFlag:
+        // The value box first, then its caption; only exactly "1" shows the option.
+        values[line.option]->visible = l[i] == "1";
+        optionCaption(s, line.option).visible = l[i] == "1";
+        break;
+      case LineKind::AdditionalFlag:
+        s.q2clck = *flag;
+        break;
+      case LineKind::Additional:
+        s.q2cl4 = l[i];
+        break;
+      case LineKind::SettingText:
+        s.setText(line.settingText, l[i]);
+        break;
+      case LineKind::SettingCheck:
+        s.setCheck(line.settingCheck, *flag);
+        break;
+    }
   }
-  const auto clck = checkValueFromLine(l[10]);
-  if (!clck) return false;
-  s.q2clck = *clck;
-  s.q2cl4 = l[11];
-  const TextId texts[] = {TextId::sfrag, TextId::stime, TextId::smaxcl,
-                          TextId::sop1,  TextId::sop2,  TextId::sop3};
-  for (int i = 0; i < 6; ++i) s.setText(texts[i], l[12 + i]);
-  const CheckId checks[] = {CheckId::sweapons, CheckId::sded, CheckId::scfg};
-  for (int i = 0; i < 3; ++i) {
-    const auto value = checkValueFromLine(l[18 + i]);
-    if (!value) return false;
-    s.setCheck(checks[i], *value);
-  }
-  s.setText(TextId::scfgfile, l[21]);
-  const auto close = checkValueFromLine(l[22]);
-  if (!close) return false;
-  s.setCheck(CheckId::sclose, *close);
   return true;
 }
 
+// The settings of a new mod, set in line order.
 void resetSettings(Q2MState& s) {
-  for (TextId id :
-       {TextId::sfrag, TextId::stime, TextId::smaxcl, TextId::sop1, TextId::sop2, TextId::sop3}) {
-    s.setText(id, "0");
+  for (std::size_t i = kDescriptorLines; i < kRecordLines; ++i) {
+    const RecordLine& line = kRecordLayout[i];
+    if (line.kind == LineKind::SettingText) {
+      s.setText(line.settingText, line.newModValue);
+    } else {
+      s.setCheck(line.settingCheck, *checkValueFromLine(line.newModValue));
+    }
   }
-  for (CheckId id : {CheckId::sweapons, CheckId::sded, CheckId::scfg}) s.setCheck(id, 0);
-  s.setText(TextId::scfgfile, "");
-  s.setCheck(CheckId::sclose, 0);
 }
 
 }  // namespace
@@ -99,19 +196,29 @@ void modpro(Q2M& q2m) {
 void savesettings(Q2M& q2m) {
   const auto path = selectedRecord(q2m);
   auto lines = readRecordLines(q2m.platform, path, kDescriptorLines);
-  if (lines) {
-    appendSettingsLines(q2m.state, *lines);
-    if (writeLines(q2m.platform, *path, *lines)) return;
+  if (!lines) {
+    missingRecordPath(q2m);
+    return;
   }
-  missingRecordPath(q2m);
+  appendSettingsLines(q2m.state, *lines);
+  // A record that was read but cannot be written is still there: the mod stays.
+  if (!writeLines(q2m.platform, *path, *lines)) {
+    q2m.host.messageBox(
+        cannotWriteMessage(DataFolder::recordText(q2m.platform, q2m.state.List2.currentText())));
+  }
+}
+
+bool holdsInCodePage(const Platform& platform, const std::string& text) {
+  return platform.fileBytesToUtf8(platform.utf8ToFileBytes(text)) == text;
 }
 
 CreateResult createRecord(Platform& platform, const ModFields& fields) {
-  const auto path = DataFolder::record(platform, trimSpaces(fields.mname));
-  if (!path) return CreateResult::InvalidName;
+  // A name the list file cannot hold would come back as another name after a restart.
+  const std::string name = trimSpaces(fields.mname);
+  const auto path = DataFolder::record(platform, name);
+  if (!path || !holdsInCodePage(platform, name)) return CreateResult::InvalidName;
   auto lines = descriptorLines(fields);
-  lines.insert(lines.end(), 9, "0");
-  lines.insert(lines.end(), {"", "0"});
+  for (std::size_t i = kDescriptorLines; i < kRecordLines; ++i) lines.push_back(newModLine(i));
   return writeLines(platform, *path, lines) ? CreateResult::Written : CreateResult::WriteFailed;
 }
 
@@ -119,41 +226,36 @@ bool prodedit1(Q2M& q2m, const ModFields& fields) {
   const auto path = DataFolder::record(q2m.platform, fields.mname);
   if (!path) return false;
   auto lines = descriptorLines(fields);
-  appendSettingsLines(q2m.state, lines);
+  if (q2m.state.List2.currentText() == fields.mname) {
+    appendSettingsLines(q2m.state, lines);
+  } else {
+    // The main window shows another mod now: this mod keeps the settings its record remembers
+    // (a new mod's for the lines it lacks).
+    auto onDisk = readLines(q2m.platform, *path, kRecordLines).value_or(std::vector<std::string>{});
+    for (std::size_t i = kDescriptorLines; i < kRecordLines; ++i) {
+      lines.push_back(i < onDisk.size() ? onDisk[i] : newModLine(i));
+    }
+  }
   return writeLines(q2m.platform, *path, lines);
 }
 
 std::optional<ModFields> readForEdit(Q2M& q2m) {
-  const auto lines = readRecordLines(q2m.platform, selectedRecord(q2m), kDescriptorLines);
-  std::optional<int> flags[4];
-  if (lines) {
-    const int flagLines[] = {3, 6, 9, 10};
-    for (int i = 0; i < 4; ++i) flags[i] = checkValueFromLine((*lines)[flagLines[i]]);
-  }
-  if (!lines || !flags[0] || !flags[1] || !flags[2] || !flags[3]) {
+  auto fields =
+      fieldsFromLines(readRecordLines(q2m.platform, selectedRecord(q2m), kDescriptorLines));
+  if (!fields) {
     missingRecordPath(q2m);
     return std::nullopt;
   }
-  const auto& l = *lines;
-  ModFields f;
-  f.mname = q2m.state.List2.currentText();
-  f.fname = l[0];
-  f.opcpt1 = l[1];
-  f.opcl1 = l[2];
-  f.opck1 = *flags[0];
-  f.opcpt2 = l[4];
-  f.opcl2 = l[5];
-  f.opck2 = *flags[1];
-  f.opcpt3 = l[7];
-  f.opcl3 = l[8];
-  f.opck3 = *flags[2];
-  f.cfgck = *flags[3];
-  f.cfgfile = l[11];
-  return f;
+  fields->mname = q2m.state.List2.currentText();
+  return fields;
 }
 
 void prod6(Q2M& q2m) {
   if (const auto path = selectedRecord(q2m)) q2m.platform.deleteFile(*path);
+}
+
+std::string cannotWriteMessage(const std::string& path) {
+  return "Tavrin Fragstart can't write the file " + path + ".";
 }
 
 void missingRecordPath(Q2M& q2m) {

@@ -37,17 +37,26 @@ struct ModFields {
 // selected the mod controls are turned on either way.
 void modpro(Q2M& q2m);
 
-// savesettings: rewrites the selected mod's record with the main window's settings; a record that
-// cannot be read or written takes the missing-record path.
+// savesettings: rewrites the selected mod's record with the main window's settings. A record that
+// cannot be read (missing, too short) takes the missing-record path; one that was read but cannot
+// be written is told, and the mod stays in the list with its record as it was.
 void savesettings(Q2M& q2m);
+
+// The message when a file cannot be written.
+std::string cannotWriteMessage(const std::string& path);
+
+// Whether the data files' code page holds every character of the text.
+bool holdsInCodePage(const Platform& platform, const std::string& text);
 
 enum class CreateResult { Written, InvalidName, WriteFailed };
 // Writes a new record from the add dialog's fields, named by the trimmed mod name, with the
-// settings of a new mod. An existing record of that name is replaced.
+// settings of a new mod. An existing record of that name is replaced. A name that cannot name a
+// record, or that the list file's code page cannot hold, is InvalidName.
 CreateResult createRecord(Platform& platform, const ModFields& fields);
 
 // prodedit1: rewrites the record named by `fields.mname`: lines 1 to 12 from the fields, 13 to 23
-// from the main window's settings. False when it could not be written.
+// from the main window's settings while that mod is the selected one, otherwise from the record
+// as it is on disk. False when it could not be written.
 bool prodedit1(Q2M& q2m, const ModFields& fields);
 
 // Reads lines 1 to 12 of the selected mod's record for the edit dialog, with mname set to the

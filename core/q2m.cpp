@@ -23,8 +23,13 @@ void Q2M::List2LostFocus() {
   state.focuscontr = "false";
 }
 
+void Q2M::List2SelectedByUser(int row) {
+  if (state.focuscontr != "true") List2GotFocus();
+  state.select(ListId::List2, row);
+}
+
 void Q2M::labelClicked(CheckId id) {
-  state.setCheck(id, state.check(id).value != 1 ? 1 : 0);
+  state.setCheck(id, toggledCheck(state.check(id).value));
   savesettings(*this);
 }
 

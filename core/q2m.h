@@ -18,10 +18,16 @@ class Q2M : public StateListener {
   Q2MState state;
   Platform& platform;
   Host& host;
+  // The lock that marks the data folder as this launcher's while it runs.
+  std::unique_ptr<HeldLock> dataFolderLock;
 
   // The mod list gains or loses the input focus.
   void List2GotFocus();
   void List2LostFocus();
+  // The user selects a row of the mod list (-1: none). A press can reach the list before its
+  // focus-gained notification (when another window was active): the selection then behaves as
+  // the focus gained followed by the selection change, so the selected mod is the loaded one.
+  void List2SelectedByUser(int row);
   // A click on the label next to a check box: toggles the box and saves the mod's settings.
   void labelClicked(CheckId id);
 

@@ -10,6 +10,28 @@
 
 namespace tfp {
 
+bool acquireDataFolder(Q2M& q2m) {
+  Platform& platform = q2m.platform;
+  prod1(platform);
+  switch (platform.lockFile(DataFolder::lockFile(platform), q2m.dataFolderLock)) {
+    case LockResult::HeldElsewhere:
+      q2m.host.messageBox(kAlreadyRunningMessage);
+      return false;
+    case LockResult::Failed:
+      return true;
+    case LockResult::Locked:
+      break;
+  }
+  // No launcher holds the folder, so no replace is under way in it: what is left was killed.
+  const std::string folder = DataFolder::folder(platform);
+  for (const std::string& name : platform.listFolder(folder)) {
+    if (platform.isReplaceTemporary(name)) {
+      platform.deleteFile(folder + platform.pathSeparator() + name);
+    }
+  }
+  return true;
+}
+
 void loadSequence(Q2M& q2m) {
   Platform& platform = q2m.platform;
   Q2MState& s = q2m.state;

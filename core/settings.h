@@ -6,6 +6,16 @@ namespace tfp {
 
 class Q2M;
 
+// The message when another launcher runs in the same game directory.
+inline constexpr const char* kAlreadyRunningMessage =
+    "Tavrin Fragstart is already running in this folder.";
+
+// Makes the data folder and takes it for this launcher, before anything in it is read: false
+// (after telling the user) when another launcher holds it, and nothing may then be read or
+// written. Once taken, the temporary files that a killed launcher left in it are removed. A
+// folder that cannot be locked at all (read-only, no current directory) is used without a lock.
+bool acquireDataFolder(Q2M& q2m);
+
 // The load sequence: makes the data folder, loads the lists, restores the selections, the
 // server name and the view from settings.tvn, and loads the selected mod's record. The window is
 // shown after it, and the mod list takes the focus.

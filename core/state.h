@@ -61,6 +61,11 @@ class StateListener {
   virtual void listClicked(ListId id) = 0;
 };
 
+// A click on a check box or its label: any value but 1 (off, or greyed) turns it on.
+inline int toggledCheck(int value) {
+  return value != 1 ? 1 : 0;
+}
+
 // Keeps the first `maxLength` characters of UTF-8 text (all of it when maxLength is 0).
 std::string limitCharacters(const std::string& text, std::size_t maxLength);
 

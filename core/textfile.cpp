@@ -1,23 +1,24 @@
 #include "textfile.h"
 
 #include <cstring>
+#include <new>
 
 #include "platform/platform.h"
+#include "text.h"
 
 namespace tfp {
 
-std::optional<std::vector<std::string>> readLines(Platform& platform, const std::string& path,
-                                                  std::size_t maxLines) {
-  auto reader = platform.openForReading(path);
-  if (!reader) return std::nullopt;
+namespace {
 
+std::optional<std::vector<std::string>> readLinesFrom(Platform& platform, ByteReader& reader,
+                                                      std::size_t maxLines) {
   std::vector<std::string> lines;
   std::string current;
   bool inLine = false;      // bytes of a line have been seen since the last line end
   bool skipNextLf = false;  // the previous byte was a CR that ended a line
   char buffer[64 * 1024];
   while (lines.size() < maxLines) {
-    const long long n = reader->read(buffer, sizeof buffer);
+    const long long n = reader.read(buffer, sizeof buffer);
     if (n < 0) return std::nullopt;
     if (n == 0) break;
     const char* p = buffer;
@@ -27,10 +28,12 @@ std::optional<std::vector<std::string>> readLines(Platform& platform, const std:
     while (p < end && lines.size() < maxLines) {
       const auto* cr = static_cast<const char*>(std::memchr(p, '\r', end - p));
       if (!cr) {
+        if (current.size() + static_cast<std::size_t>(end - p) > kMaxLineBytes) return std::nullopt;
         current.append(p, end);
         inLine = true;
         break;
       }
+      if (current.size() + static_cast<std::size_t>(cr - p) > kMaxLineBytes) return std::nullopt;
       current.append(p, cr);
       lines.push_back(platform.fileBytesToUtf8(current));
       current.clear();
@@ -47,6 +50,19 @@ std::optional<std::vector<std::string>> readLines(Platform& platform, const std:
   return lines;
 }
 
+}  // namespace
+
+std::optional<std::vector<std::string>> readLines(Platform& platform, const std::string& path,
+                                                  std::size_t maxLines) {
+  auto reader = platform.openForReading(path);
+  if (!reader) return std::nullopt;
+  try {
+    return readLinesFrom(platform, *reader, maxLines);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
 std::optional<std::string> readFirstLine(Platform& platform, const std::string& path) {
   auto lines = readLines(platform, path, 1);
   if (!lines || lines->empty()) return std::nullopt;
@@ -57,7 +73,7 @@ bool writeLines(Platform& platform, const std::string& path,
                 const std::vector<std::string>& lines) {
   std::string bytes;
   for (const auto& line : lines) {
-    bytes += platform.utf8ToFileBytes(line);
+    bytes += platform.utf8ToFileBytes(withoutLineBreaks(line));
     bytes += "\r\n";
   }
   return platform.replaceFile(path, bytes);

@@ -45,6 +45,14 @@ class MemoryPlatform : public tfp::Platform {
     return std::make_unique<MemoryReader>(bytes_, chunk_);
   }
   bool replaceFile(const std::string&, const std::string&) override { return true; }
+  tfp::LockResult lockFile(const std::string&, std::unique_ptr<tfp::HeldLock>&) override {
+    return tfp::LockResult::Failed;
+  }
+  std::vector<std::string> listFolder(const std::string&) override { return {}; }
+  std::string writePrivateTemporaryFile(const std::string&, const std::string&) override {
+    return {};
+  }
+  bool isReplaceTemporary(const std::string&) const override { return false; }
   std::string fileBytesToUtf8(const std::string& bytes) const override {
     return tfp::cp1252ToUtf8(bytes);
   }

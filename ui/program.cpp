@@ -1,7 +1,11 @@
 #include "program.h"
 
+#include <QTimer>
+
 #include "common/style.h"
 #include "main/main_window.h"
+#include "session_end.h"
+#include "settings.h"
 
 namespace tfp::ui {
 
@@ -13,6 +17,7 @@ Program::Program(std::unique_ptr<Platform> platform)
 }
 
 Program::~Program() {
+  sessionEnd_.reset();
   host_.attach(nullptr, nullptr);
   // The dialogs close before the main window goes.
   for (Window w : {Window::Help, Window::copyright, Window::q2mod, Window::q2map, Window::q2edit}) {
@@ -20,8 +25,25 @@ Program::~Program() {
   }
 }
 
-void Program::start() {
+bool Program::start() {
+  if (!acquireDataFolder(q2m_)) return false;
+  // A signal that comes while the window is being loaded waits until it is shown.
+  sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
   main_->start();
+  sessionEnd_->startWatching();
+  return true;
+}
+
+void Program::endSession() {
+  // While a message box is open, the step that asked for it is not finished, and the close box
+  // cannot be reached: the box is answered as its OK would answer it, the step finishes, and
+  // the window closes after it, from the event loop.
+  if (host_.showingMessage()) {
+    host_.dismissMessage();
+    QTimer::singleShot(0, sessionEnd_.get(), [this] { endSession(); });
+    return;
+  }
+  main_->close();  // its close event runs the unload sequence
 }
 
 }  // namespace tfp::ui

@@ -10,6 +10,7 @@
 namespace tfp::ui {
 
 class MainWindow;
+class SessionEnd;
 
 class Program {
  public:
@@ -17,18 +18,24 @@ class Program {
   explicit Program(std::unique_ptr<Platform> platform = makeSystemPlatform());
   ~Program();
 
-  // Opens the main window: the load sequence, then the window shown with the mod list focused.
-  void start();
+  // Takes the data folder, then opens the main window: the load sequence, then the window shown
+  // with the mod list focused. False (after telling the user) when another launcher runs in this
+  // folder: nothing is shown then, and the program ends.
+  bool start();
 
   Q2M& q2m() { return q2m_; }
   MainWindow& mainWindow() { return *main_; }
   QtHost& host() { return host_; }
 
  private:
+  // The end of the session: the shut-down of the main window's close box.
+  void endSession();
+
   std::unique_ptr<Platform> platform_;
   QtHost host_;
   Q2M q2m_;
   std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<SessionEnd> sessionEnd_;
 };
 
 }  // namespace tfp::ui

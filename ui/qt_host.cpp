@@ -9,6 +9,7 @@
 #include "dialogs/dialog_logic.h"
 #include "dialogs/dialog_views.h"
 #include "main/main_window.h"
+#include "q2m.h"
 
 namespace tfp::ui {
 
@@ -22,7 +23,15 @@ void QtHost::messageBox(const std::string& text) {
   if (main_) main_->refresh();
   QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QString::fromStdString(text), QMessageBox::Ok,
                   QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);  // paths and names are shown as they stand
+  QMessageBox* outer = openMessage_;
+  openMessage_ = &box;
   box.exec();
+  openMessage_ = outer;
+}
+
+void QtHost::dismissMessage() {
+  if (openMessage_) openMessage_->done(QMessageBox::Ok);
 }
 
 QWidget* QtHost::makeDialog(Window window) {
@@ -40,7 +49,7 @@ QWidget* QtHost::makeDialog(Window window) {
       return nullptr;  // the missing-record path has run
     case Window::Help:
     case Window::copyright:
-      return new InfoDialog(*this, window);
+      return new InfoDialog(q2m_->platform, *this, window);
     case Window::Q2M:
       break;
   }

@@ -9,6 +9,8 @@
 
 #include "host.h"
 
+class QMessageBox;
+
 namespace tfp {
 class Q2M;
 }
@@ -29,6 +31,10 @@ class QtHost : public Host {
   }
   // The dialog if it is open.
   QWidget* dialog(Window window) const;
+  // Whether a message box is open: the step that asked for it waits for its answer.
+  bool showingMessage() const { return openMessage_ != nullptr; }
+  // Answers the open message box with its only button, OK.
+  void dismissMessage();
 
   void messageBox(const std::string& text) override;
   void showWindow(Window window) override;
@@ -42,6 +48,7 @@ class QtHost : public Host {
   MainWindow* main_ = nullptr;
   std::map<Window, QPointer<QWidget>> dialogs_;
   std::function<bool(const std::string&)> opener_;
+  QMessageBox* openMessage_ = nullptr;
 };
 
 }  // namespace tfp::ui

@@ -19,6 +19,14 @@ class ByteReader {
   virtual long long read(char* buffer, std::size_t size) = 0;
 };
 
+// An advisory lock the program holds until it drops this object or ends, however it ends.
+class HeldLock {
+ public:
+  virtual ~HeldLock() = default;
+};
+
+enum class LockResult { Locked, HeldElsewhere, Failed };
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -39,6 +47,20 @@ class Platform {
   // and renamed over the old one, so that a failure at any step leaves the old file whole (or no
   // file, when there was none). Returns false on any failure.
   virtual bool replaceFile(const std::string& path, const std::string& bytes) = 0;
+
+  // Takes an exclusive advisory lock on the file (created when missing), without waiting: held
+  // by another process (or another open of it), it is HeldElsewhere. The system releases it
+  // when the program ends, however it ends.
+  virtual LockResult lockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) = 0;
+  // The names of the entries of a folder (no "." or ".."); empty when it cannot be read.
+  virtual std::vector<std::string> listFolder(const std::string& path) = 0;
+  // Writes `bytes` to a new file in the user's temporary folder that cannot have existed before
+  // (a random name ending in `suffix`, created exclusively, readable by its owner only). Returns
+  // its path, or empty on failure.
+  virtual std::string writePrivateTemporaryFile(const std::string& suffix,
+                                                const std::string& bytes) = 0;
+  // Whether `name`, an entry of a folder, is a temporary file that replaceFile makes.
+  virtual bool isReplaceTemporary(const std::string& name) const = 0;
 
   // Converts between the program's UTF-8 and the bytes of the data files. A character that the
   // code page lacks is written as "?".

@@ -2,12 +2,15 @@
 
 #include "platform/posix_platform.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/codepage1252.h"
@@ -31,6 +34,18 @@ class FdReader : public ByteReader {
  private:
   int fd_;
 };
+
+class FlockLock : public HeldLock {
+ public:
+  explicit FlockLock(int fd) : fd_(fd) {}
+  ~FlockLock() override { ::close(fd_); }  // closing the file releases the lock
+
+ private:
+  int fd_;
+};
+
+// The name part of the temporary files of a replace; mkstemp puts six characters after it.
+constexpr const char* kReplacePrefix = ".tfp-";
 
 std::string folderOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -72,13 +87,24 @@ std::unique_ptr<ByteReader> PosixPlatform::openForReading(const std::string& pat
 }
 
 bool PosixPlatform::replaceFile(const std::string& path, const std::string& bytes) {
-  std::string temp = folderOf(path) + "/.tfp-XXXXXX";
+  if (path.empty()) return false;
+  // A file that the user may not write (or that is marked read-only for everybody, which root
+  // would otherwise ignore) is not replaced, as Windows refuses a read-only file.
+  struct stat old {};
+  const bool replacing = ::stat(path.c_str(), &old) == 0;
+  if (replacing && ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) return false;
+  std::string temp = folderOf(path) + "/" + kReplacePrefix + "XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  // Keep the permissions a newly created file would have, as a plain open would give.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  if (replacing) {
+    // The new file keeps the old one's permissions: a private file stays private.
+    ::fchmod(fd, old.st_mode & 07777);
+  } else {
+    // The permissions a newly created file would have, as a plain open would give.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+  }
   const bool written = writeAll(fd, bytes.data(), bytes.size());
   const bool closed = closeFile(fd);
   if (written && closed && renameOver(temp, path)) return true;
@@ -110,6 +136,58 @@ bool PosixPlatform::renameOver(const std::string& from, const std::string& to) {
   struct stat info {};
   if (::lstat(to.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return false;
   return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+LockResult PosixPlatform::lockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return LockResult::Failed;
+  int result;
+  do {
+    result = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    return held ? LockResult::HeldElsewhere : LockResult::Failed;
+  }
+  lock = std::make_unique<FlockLock>(fd);
+  return LockResult::Locked;
+}
+
+std::vector<std::string> PosixPlatform::listFolder(const std::string& path) {
+  std::vector<std::string> names;
+  DIR* folder = ::opendir(path.c_str());
+  if (!folder) return names;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(folder);
+  return names;
+}
+
+std::string PosixPlatform::writePrivateTemporaryFile(const std::string& suffix,
+                                                     const std::string& bytes) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tavrin-fragstart-XXXXXX" + suffix;
+  // mkstemps creates the file exclusively (never through a planted link) with mode 0600.
+  const int fd = ::mkstemps(path.data(), static_cast<int>(suffix.size()));
+  if (fd < 0) return {};
+  const bool written = writeAll(fd, bytes.data(), bytes.size());
+  if (::close(fd) == 0 && written) return path;
+  ::unlink(path.c_str());
+  return {};
+}
+
+bool PosixPlatform::isReplaceTemporary(const std::string& name) const {
+  const std::string prefix = kReplacePrefix;
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
 }
 
 std::string PosixPlatform::fileBytesToUtf8(const std::string& bytes) const {

@@ -16,6 +16,11 @@ class PosixPlatform : public Platform {
   bool deleteFile(const std::string& path) override;
   std::unique_ptr<ByteReader> openForReading(const std::string& path) override;
   bool replaceFile(const std::string& path, const std::string& bytes) override;
+  LockResult lockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) override;
+  std::vector<std::string> listFolder(const std::string& path) override;
+  std::string writePrivateTemporaryFile(const std::string& suffix,
+                                        const std::string& bytes) override;
+  bool isReplaceTemporary(const std::string& name) const override;
   std::string fileBytesToUtf8(const std::string& bytes) const override;
   std::string utf8ToFileBytes(const std::string& text) const override;
   bool startProcess(const std::string& executable, const std::string& commandLine) override;

@@ -80,15 +80,32 @@ class HandleReader : public ByteReader {
   HANDLE file_;
 };
 
+// The name part of the temporary files of a replace: the process id and a counter follow, in
+// hexadecimal, separated by "-".
+constexpr const char* kReplacePrefix = ".tfp-";
+
 // A name for the temporary file of a replace, unique within this process; another process's
 // file of the same name makes the caller try the next one.
 std::string temporaryName() {
   static std::atomic<unsigned> counter{0};
   char name[64];
-  std::snprintf(name, sizeof name, ".tfp-%lx-%x",
+  std::snprintf(name, sizeof name, "%s%lx-%x", kReplacePrefix,
                 static_cast<unsigned long>(::GetCurrentProcessId()), counter++);
   return name;
 }
+
+bool isHexDigits(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+class FileLock : public HeldLock {
+ public:
+  explicit FileLock(HANDLE file) : file_(file) {}
+  ~FileLock() override { ::CloseHandle(file_); }  // closing the handle releases the lock
+
+ private:
+  HANDLE file_;
+};
 
 }  // namespace
 
@@ -135,6 +152,7 @@ std::unique_ptr<ByteReader> WindowsPlatform::openForReading(const std::string& p
 }
 
 bool WindowsPlatform::replaceFile(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return false;
   // The temporary file goes into the target's folder, so that the rename stays on one volume.
   // "C:name" is a name in drive C's current directory; a later colon is no folder's end.
   std::size_t folderEnd = path.find_last_of("\\/");
@@ -191,6 +209,81 @@ bool WindowsPlatform::renameOver(const std::string& from, const std::string& to)
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+LockResult WindowsPlatform::lockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
+  const auto wide = widePath(path);
+  if (!wide) return LockResult::Failed;
+  const HANDLE file = ::CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return LockResult::Failed;
+  OVERLAPPED at{};
+  if (!::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+    const bool held = ::GetLastError() == ERROR_LOCK_VIOLATION;
+    ::CloseHandle(file);
+    return held ? LockResult::HeldElsewhere : LockResult::Failed;
+  }
+  lock = std::make_unique<FileLock>(file);
+  return LockResult::Locked;
+}
+
+std::vector<std::string> WindowsPlatform::listFolder(const std::string& path) {
+  std::vector<std::string> names;
+  const auto pattern = widePath(path + "\\*");
+  if (!pattern) return names;
+  WIN32_FIND_DATAW entry;
+  const HANDLE search = ::FindFirstFileW(pattern->c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::string name = toUtf8(entry.cFileName);
+    if (name != "." && name != "..") names.push_back(name);
+  } while (::FindNextFileW(search, &entry));
+  ::FindClose(search);
+  return names;
+}
+
+std::string WindowsPlatform::writePrivateTemporaryFile(const std::string& suffix,
+                                                       const std::string& bytes) {
+  // The user's own temporary folder; a new name each time, created only if nothing of that name
+  // exists (no file, no link).
+  wchar_t folder[MAX_PATH + 1];
+  const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
+  if (length == 0 || length > MAX_PATH) return {};
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    LARGE_INTEGER now{};
+    ::QueryPerformanceCounter(&now);
+    char name[96];
+    std::snprintf(name, sizeof name, "tavrin-fragstart-%lx-%llx-%x",
+                  static_cast<unsigned long>(::GetCurrentProcessId()),
+                  static_cast<unsigned long long>(now.QuadPart), counter++);
+    const std::string path = toUtf8(folder) + name + suffix;
+    const auto wide = widePath(path);
+    if (!wide) return {};
+    const HANDLE file = ::CreateFileW(wide->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      if (::GetLastError() == ERROR_FILE_EXISTS || ::GetLastError() == ERROR_ALREADY_EXISTS) {
+        continue;
+      }
+      return {};
+    }
+    const bool written = writeAll(file, bytes.data(), bytes.size());
+    if (::CloseHandle(file) && written) return path;
+    ::DeleteFileW(wide->c_str());
+    return {};
+  }
+  return {};
+}
+
+bool WindowsPlatform::isReplaceTemporary(const std::string& name) const {
+  const std::string prefix = kReplacePrefix;
+  if (name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::size_t dash = name.find('-', prefix.size());
+  return dash != std::string::npos &&
+         isHexDigits(name.substr(prefix.size(), dash - prefix.size())) &&
+         isHexDigits(name.substr(dash + 1));
+}
+
 std::string WindowsPlatform::fileBytesToUtf8(const std::string& bytes) const {
   const auto text = toUtf16(CP_ACP, 0, bytes);
   return text ? toUtf8(*text) : std::string();
@@ -231,6 +324,9 @@ bool WindowsPlatform::startProcess(const std::string& executable, const std::str
   PROCESS_INFORMATION process{};
   if (!::CreateProcessW(application->c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process)) {
+    // The user sees only that the game could not be started; why goes to the program's log.
+    std::fprintf(stderr, "Tavrin Fragstart: cannot start %s: error %lu\n", executable.c_str(),
+                 static_cast<unsigned long>(::GetLastError()));
     return false;
   }
   // Not waited for.

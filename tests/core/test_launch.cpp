@@ -1,6 +1,8 @@
 // START SERVER: the command line byte for byte, maps.txt, and the game started with them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "launch.h"
 #include "settings.h"
 #include "support/launcher_fixture.h"
@@ -200,16 +202,93 @@ TEST_F(LaunchTest, NoModLoadedWritesMapsTxtIntoTheGameDirectory) {
 
 TEST_F(LaunchTest, FolderNamesOutsideTheGameDirectoryAreAFailedWrite) {
   prepare();
-  for (const char* folder : {"..", "../outside", "ctf/../..", "ctf\\..\\..", "C:\\q2"}) {
+  const char* folders[] = {"..",     "../outside", "ctf/../..", "ctf\\..\\..",
+                           "C:\\q2", "/ctf",       "\\ctf"};
+  for (const char* folder : folders) {
     state.sFoldername = folder;
     Command1(q2m);
     EXPECT_EQ(state.foldercycle, "n") << folder;
   }
-  EXPECT_EQ(host.messages, Lines(5, kCopyMessage));
+  EXPECT_EQ(host.messages, Lines(std::size(folders), kCopyMessage));
   EXPECT_EQ(std::count_if(platform.log.begin(), platform.log.end(),
                           [](const std::string& l) { return l.rfind("start", 0) == 0; }),
             0);
 }
+
+// The server name and the folder each reach the game as one argument, whatever they hold.
+TEST_F(LaunchTest, ServerNameAndFolderAreOneArgumentEach) {
+  prepare();
+  makeDir("my mod");
+  const struct {
+    const char* name;
+    const char* serverName;
+    const char* folder;
+    std::string expected;  // the stand-in's log from "game" to the map
+  } cases[] = {
+      {"a quote cannot add commands", "x\" +exec evil.cfg \"", "ctf",
+       "arg:game\narg:ctf\narg:+\narg:maxclients\narg:8+set\narg:hostname\n"
+       "arg:x' +exec evil.cfg '\narg:+map\narg:q2dm2\n"},
+      {"a name ending in a backslash", " C:\\games\\ ", "ctf",
+       "arg:game\narg:ctf\narg:+\narg:maxclients\narg:8+set\narg:hostname\n"
+       "arg:C:\\games\\\narg:+map\narg:q2dm2\n"},
+      {"two backslashes and quotes", "\"a\\\\", "ctf",
+       "arg:game\narg:ctf\narg:+\narg:maxclients\narg:8+set\narg:hostname\n"
+       "arg:'a\\\\\narg:+map\narg:q2dm2\n"},
+      {"a folder with a space", "Srv", "my mod",
+       "arg:game\narg:my mod\narg:+\narg:maxclients\narg:8+set\narg:hostname\narg:Srv\n"
+       "arg:+map\narg:q2dm2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    removeFile("standin-game.log");
+    state.setText(TextId::Text1, c.serverName);
+    state.sFoldername = c.folder;
+    Command1(q2m);
+    const std::string log = standInLog();
+    EXPECT_NE(log.find(c.expected), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string("maps.txt:") + c.folder + "\nmap:q2dm2\nend\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(state.Text1.text, c.serverName) << "the window keeps the name as typed";
+  }
+  // The worked example's folder and name stay exactly as they were.
+  state.setText(TextId::Text1, " My Server ");
+  state.sFoldername = "ctf";
+  EXPECT_NE(commandLine(state).find(" + set game ctf + maxclients 8+set hostname \"My Server\"  "),
+            std::string::npos);
+}
+
+#ifndef _WIN32
+// The game folder deleted while the launcher runs: nothing is read, written or started at the
+// root of the file system instead.
+TEST_F(LaunchTest, NoCurrentDirectoryReadsWritesAndStartsNothing) {
+  prepare();
+  makeDir("gone");
+  std::filesystem::current_path(fsPath(at("gone")));
+  std::filesystem::remove(fsPath(at("gone")));
+  ASSERT_EQ(platform.currentDirectory(), "");
+  platform.log.clear();
+  Q2M other(platform, host);
+  loadSequence(other);
+  EXPECT_TRUE(other.state.List1.items().empty());
+  other.List2GotFocus();
+  other.state.select(ListId::List2, -1);
+  other.List2LostFocus();
+  other.state.setText(TextId::sfrag, "5");  // a save that fails: the missing-record path
+  Command1(other);                          // single-map view: the copy message
+  ShowCycleView(other.state);
+  Command1(other);  // cycle view: maps.txt is skipped, and the game is not started either
+  unloadSequence(other);
+  EXPECT_EQ(host.messages.back(), kCopyMessage);
+  EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), kCopyMessage), 2);
+  for (const std::string& entry : platform.log) {
+    EXPECT_EQ(entry.rfind("start", 0), std::string::npos) << entry;
+    EXPECT_EQ(entry, "replace ") << "only the path that names no file";
+  }
+  EXPECT_FALSE(std::filesystem::exists("/tvnFiles/settings.tvn"));
+  EXPECT_FALSE(std::filesystem::exists("/maps.txt"));
+}
+#endif
 
 TEST_F(LaunchTest, NoGameExecutableIsReported) {
   prepare();

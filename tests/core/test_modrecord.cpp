@@ -2,6 +2,8 @@
 // and what happens to a record that cannot be read or written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "listfiles.h"
 #include "modrecord.h"
 #include "support/faulty_platform.h"
@@ -202,19 +204,49 @@ TEST_F(ModRecordTest, ARecordThatCannotBeSavedIsReportedAndItsModRemoved) {
   }
 }
 
-TEST_F(ModRecordTest, AFailedWriteKeepsTheOldRecordWholeAndIsReported) {
-  testing::FaultyPlatform faulty;
-  Q2M other(faulty, host);
-  prod3(faulty, other.state);
-  other.List2GotFocus();
-  other.state.select(ListId::List2, 0);
-  other.List2LostFocus();
-  faulty.fault = testing::FaultyPlatform::Fault::Write;
-  other.state.setText(TextId::sfrag, "99");
-  EXPECT_EQ(recordFileLines("ctf"), recordLines(ctfFields(), kCtfSettings));
-  EXPECT_EQ(host.messages, Lines{missingMessage("ctf")});
-  EXPECT_EQ(other.state.List2.items(), Lines{"other"});
+TEST_F(ModRecordTest, ARecordThatCannotBeWrittenIsReportedAndTheModStays) {
+  using Fault = testing::FaultyPlatform::Fault;
+  const std::string cannotWrite =
+      "Tavrin Fragstart can't write the file " + at("tvnFiles/ctf.tvn") + ".";
+  for (const Fault fault : {Fault::Write, Fault::Close, Fault::Rename}) {
+    SCOPED_TRACE("fault " + std::to_string(static_cast<int>(fault)));
+    testing::FaultyPlatform faulty;
+    testing::RecordingHost otherHost;
+    Q2M other(faulty, otherHost);
+    prod3(faulty, other.state);
+    other.List2GotFocus();
+    other.state.select(ListId::List2, 0);
+    other.List2LostFocus();
+    faulty.fault = fault;
+    other.state.setText(TextId::sfrag, "99");
+    EXPECT_EQ(recordFileLines("ctf"), recordLines(ctfFields(), kCtfSettings));
+    EXPECT_EQ(otherHost.messages, Lines{cannotWrite});
+    EXPECT_EQ(other.state.List2.items(), (Lines{"ctf", "other"}));
+    EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/other/\r\n");
+    EXPECT_TRUE(other.state.sfrag.enabled) << "the mod controls stay on";
+  }
 }
+
+#ifndef _WIN32
+TEST_F(ModRecordTest, AReadOnlyRecordIsNotWrittenAndKeepsItsPermissions) {
+  const auto record = fsPath(at("tvnFiles/ctf.tvn"));
+  std::filesystem::permissions(record, std::filesystem::perms(0444));
+  loadLists();
+  clickMod("ctf");
+  q2m.List2LostFocus();
+  state.setText(TextId::sfrag, "99");
+  EXPECT_EQ(host.messages,
+            Lines{"Tavrin Fragstart can't write the file " + at("tvnFiles/ctf.tvn") + "."});
+  EXPECT_EQ(recordFileLines("ctf"), recordLines(ctfFields(), kCtfSettings));
+  EXPECT_EQ(std::filesystem::status(record).permissions(), std::filesystem::perms(0444));
+  EXPECT_EQ(state.List2.items(), (Lines{"ctf", "other"}));
+  // A private record stays private when it is replaced.
+  std::filesystem::permissions(record, std::filesystem::perms(0600));
+  state.setText(TextId::sfrag, "98");
+  EXPECT_EQ(recordFileLines("ctf")[12], "98");
+  EXPECT_EQ(std::filesystem::status(record).permissions(), std::filesystem::perms(0600));
+}
+#endif
 
 TEST_F(ModRecordTest, LabelClicksToggleAndSaveOnceMoreWhateverTheFocus) {
   loadLists();
@@ -266,8 +298,10 @@ TEST_F(ModRecordTest, CreateWritesTheNewModRecord) {
 
 TEST_F(ModRecordTest, NamesThatCouldLeaveTheDataFolderNameNoRecord) {
   makeDir("tvnFiles/sub");
-  const char* names[] = {"../evil", "sub/evil", "..\\evil", "C:evil", "CON",       "nul.txt",
-                         "Com1",    "lpt9 ",    "a|b",      "a?",     "tab\there", "q\"uote"};
+  const char* names[] = {"../evil",   "sub/evil",   "..\\evil",  "C:evil", "CON",
+                         "nul.txt",   "Com1",       "lpt9 ",     "a|b",    "a?",
+                         "tab\there", "q\"uote",    "maps",      "MODS",   "MapCycle",
+                         "settings",  " Settings ", "\u03A9mega" /* not in the code page */};
   for (const char* name : names) {
     ModFields f;
     f.mname = name;
@@ -275,24 +309,34 @@ TEST_F(ModRecordTest, NamesThatCouldLeaveTheDataFolderNameNoRecord) {
   }
   EXPECT_FALSE(exists("evil.tvn"));
   EXPECT_TRUE(listDir("tvnFiles/sub").empty());
-  for (const char* name : {"CTF 2", "Rocket Arena", "m\u00E9ga", "...", "com10"}) {
+  EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm1/\r\n");
+  EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/other/\r\n");
+  for (const char* name : {"CTF 2", "Rocket Arena", "m\u00E9ga", "...", "com10", "maps2"}) {
     ModFields f;
     f.mname = name;
     EXPECT_EQ(createRecord(platform, f), CreateResult::Written) << name;
   }
 }
 
-TEST_F(ModRecordTest, AListedNameOutsideTheDataFolderBehavesAsAMissingRecord) {
-  // A list file cannot hold "/", but one made on Windows can hold a backslash.
-  writeBytes("tvnFiles/mods.tvn", "..\\evil/\r\n");
-  loadLists();
-  clickMod("..\\evil");
-  EXPECT_EQ(state.sfrag.text, "0");
-  q2m.List2LostFocus();
-  state.setText(TextId::sfrag, "5");
-  EXPECT_EQ(host.messages, Lines{missingMessage("..\\evil")});
-  EXPECT_TRUE(state.List2.items().empty());
-  EXPECT_EQ(listDir("tvnFiles").size(), 4u) << "only the three list files and ctf.tvn";
+TEST_F(ModRecordTest, AListedNameThatNamesNoRecordBehavesAsAMissingRecord) {
+  // A list file cannot hold "/", but one made on Windows can hold a backslash; and a mod named
+  // like one of the program's own files would overwrite it.
+  for (const std::string name : {"..\\evil", "Maps", "settings"}) {
+    SCOPED_TRACE(name);
+    host.messages.clear();
+    writeBytes("tvnFiles/mods.tvn", name + "/\r\n");
+    writeCrlfLines("tvnFiles/settings.tvn", {"0", "0", "x", "S"});
+    loadLists();
+    clickMod(name);
+    EXPECT_EQ(state.sfrag.text, "0");
+    q2m.List2LostFocus();
+    state.setText(TextId::sfrag, "5");
+    EXPECT_EQ(host.messages, Lines{missingMessage(name)});
+    EXPECT_TRUE(state.List2.items().empty());
+    EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm1/\r\n");
+    EXPECT_EQ(readBytes("tvnFiles/settings.tvn"), "0\r\n0\r\nx\r\nS\r\n");
+    EXPECT_EQ(listDir("tvnFiles").size(), 5u) << "the list files, settings.tvn and ctf.tvn";
+  }
 }
 
 TEST_F(ModRecordTest, ReadForEditLoadsTheDescriptors) {

@@ -141,9 +141,15 @@ TEST(StartDetached, ReportsWhatCannotBeStarted) {
   const fs::path folder = dir.path() / "folder";
   fs::create_directory(folder);
 
-  for (const fs::path& path : {dir.path() / "missing", notExecutable, folder}) {
+  const std::pair<fs::path, const char*> cases[] = {{dir.path() / "missing", "No such file"},
+                                                    {notExecutable, "Permission denied"},
+                                                    {folder, "Permission denied"}};
+  for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path.string());
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(tfp::posix::startDetached(path.string(), {"x"}));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(path.string() + ": " + reason), std::string::npos) << "the log: " << log;
     EXPECT_TRUE(hasNoChildLeft());
   }
 }

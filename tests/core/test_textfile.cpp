@@ -6,6 +6,7 @@
 #include "support/game_dir.h"
 #include "support/system_platform.h"
 #include "textfile.h"
+#include "utf8.h"
 
 namespace tfp {
 namespace {
@@ -69,6 +70,37 @@ TEST_F(TextFileTest, DataFilesAreInWindows1252) {
   EXPECT_EQ(readFirstLine(platform, at("maps.tvn")), "caf\u00E9/\u20AC/");
   ASSERT_TRUE(writeLines(platform, at("out.tvn"), {"caf\u00E9 \u20AC"}));
   EXPECT_EQ(readBytes("out.tvn"), "caf\xE9 \x80\r\n");
+}
+
+TEST(Utf8Test, MalformedSequencesAreOneReplacementCharacterPerByte) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::u32string decoded;
+  } cases[] = {
+      {"ascii and two to four bytes", "a\u00E9\u20AC\U0001F600", U"a\u00E9\u20AC\U0001F600"},
+      {"a stray continuation byte",
+       "a\x80"
+       "b",
+       U"a\uFFFDb"},
+      {"a lead byte cut short",
+       "\xE2\x82"
+       "b",
+       U"\uFFFD\uFFFDb"},
+      {"an overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
+      {"a surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    std::u32string decoded;
+    for (std::size_t i = 0; i < c.text.size();) decoded += decodeUtf8(c.text, i);
+    EXPECT_EQ(decoded, c.decoded) << c.name;
+    std::string encoded;
+    for (const char32_t ch : c.decoded) appendUtf8(encoded, ch);
+    if (c.decoded.find(kReplacementCharacter) == std::u32string::npos) {
+      EXPECT_EQ(encoded, c.text) << c.name;
+    }
+  }
 }
 
 TEST(CodePage1252, CharactersItLacksBecomeQuestionMarks) {

@@ -33,6 +33,11 @@ class LoggingPlatform : public SystemPlatform {
 
 class LauncherTest : public GameDirTest {
  protected:
+  // The launcher lets go of its data folder first: Windows removes no folder with a file open.
+  void TearDown() override {
+    q2m.dataFolderLock.reset();
+    GameDirTest::TearDown();
+  }
   // Writes tvnFiles with the list files and the records given.
   void writeDataFolder(const std::string& maps, const std::string& mods,
                        const std::string& cycle = "");

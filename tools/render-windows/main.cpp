@@ -24,7 +24,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   tfp::ui::Program program;
-  program.start();
+  if (!program.start()) {
+    std::fprintf(stderr, "another launcher runs in %s\n", argv[1]);
+    return 1;
+  }
   tfp::ui::MainWindow& window = program.mainWindow();
   auto save = [&](QWidget& shown, const char* name) {
     QApplication::processEvents();

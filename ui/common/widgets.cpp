@@ -2,8 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "common/style.h"
+#include "text.h"
 
 namespace tfp::ui {
 
@@ -61,6 +63,7 @@ ClickableLabel::ClickableLabel(QWidget* parent, const QString& objectName, const
     : QLabel(text, parent) {
   setObjectName(objectName);
   setGeometry(geometry);
+  setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -71,6 +74,34 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event) {
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.release(event, rect())) emit clicked();
+}
+
+SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent) {
+  // Every edit passes the filter before the box takes it and reports it.
+  setValidator(new Filter(this));
+}
+
+void SingleLineEdit::showText(const QString& text) {
+  programSets_ = true;
+  setText(text);
+  programSets_ = false;
+}
+
+QValidator::State SingleLineEdit::Filter::validate(QString& input, int& pos) const {
+  if (!box_->programSets_) {
+    const std::string before = input.left(pos).toStdString();
+    std::size_t cursor = before.size();
+    const QString kept =
+        QString::fromStdString(singleLineEdit(before + input.mid(pos).toStdString(), cursor));
+    if (kept != input) {
+      // Nothing of the edit is kept: the box stays as it was, and nothing is reported.
+      if (kept == box_->shown_) return Invalid;
+      pos = static_cast<int>(QString::fromStdString(kept.toStdString().substr(0, cursor)).size());
+      input = kept;
+    }
+  }
+  box_->shown_ = input;
+  return Acceptable;
 }
 
 ListBoxModel::ListBoxModel(const ListBox& list, QObject* parent)

@@ -4,8 +4,10 @@
 
 #include <QAbstractListModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QSvgRenderer>
+#include <QValidator>
 #include <QWidget>
 
 #include "listbox.h"
@@ -51,7 +53,7 @@ class SvgPicture : public QWidget {
   ClickTracker click_;
 };
 
-// A label that reports clicks (press and release over it).
+// A label that reports clicks (press and release over it); its text is shown as it stands.
 class ClickableLabel : public QLabel {
   Q_OBJECT
  public:
@@ -68,6 +70,31 @@ class ClickableLabel : public QLabel {
 
  private:
   ClickTracker click_;
+};
+
+// A text box of one line. What the user types, pastes or drops keeps only what a single-line box
+// keeps (the first line, no control characters): the box shows that, and textEdited reports it
+// once. Texts the program shows are shown as they stand.
+class SingleLineEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit SingleLineEdit(QWidget* parent);
+  // Shows a text of the program's state as it stands; reports no edit.
+  void showText(const QString& text);
+
+ private:
+  class Filter : public QValidator {
+   public:
+    explicit Filter(SingleLineEdit* box) : QValidator(box), box_(box) {}
+    State validate(QString& input, int& pos) const override;
+
+   private:
+    SingleLineEdit* box_;
+  };
+
+  // What the box held before the edit under way.
+  QString shown_;
+  bool programSets_ = false;
 };
 
 // Shows the items of a ListBox without copying them; sync() tells the view when they changed.

@@ -1,5 +1,6 @@
 #include "dialogs/dialog_logic.h"
 
+#include "carried_page.h"
 #include "datafolder.h"
 #include "listfiles.h"
 #include "q2m.h"
@@ -24,9 +25,16 @@ void q2mapQuit(Q2M& q2m, const std::string& typed) {
   }
 }
 
+namespace {
+
 std::string recordNotWrittenMessage(Q2M& q2m, const std::string& modName) {
-  return "Tavrin Fragstart can't write the file " + DataFolder::recordText(q2m.platform, modName) +
-         ".";
+  return cannotWriteMessage(DataFolder::recordText(q2m.platform, modName));
+}
+
+}  // namespace
+
+std::string modExistsMessage(const std::string& modName) {
+  return "The mod '" + modName + "' exists already. Please use \"Edit mod\" to change it.";
 }
 
 void q2modQuit(Q2M& q2m, const ModFields& fields) {
@@ -35,13 +43,21 @@ void q2modQuit(Q2M& q2m, const ModFields& fields) {
     return;
   }
   prod1(q2m.platform);
+  // One record per name: a second entry would share, and then lose, the first one's record.
+  const std::string name = trimSpaces(fields.mname);
+  for (const std::string& mod : q2m.state.List2.items()) {
+    if (sameIgnoringCase(mod, name)) {
+      q2m.host.messageBox(modExistsMessage(mod));
+      return;
+    }
+  }
   switch (createRecord(q2m.platform, fields)) {
     case CreateResult::InvalidName:
       q2m.host.messageBox(kInvalidModNameMessage);
       return;
     case CreateResult::WriteFailed:
       // No entry in the list without its record.
-      q2m.host.messageBox(recordNotWrittenMessage(q2m, trimSpaces(fields.mname)));
+      q2m.host.messageBox(recordNotWrittenMessage(q2m, name));
       return;
     case CreateResult::Written:
       break;
@@ -79,8 +95,9 @@ bool linkRedAfterMove(bool red, InfoPointer over) {
   return red;
 }
 
-void infoLinkClicked(Host& host, Window window, const std::string& pagePath) {
-  if (pagePath.empty() || !host.openDocument(pagePath)) return;
+void infoLinkClicked(Platform& platform, Host& host, Window window) {
+  const std::string page = writeCarriedPage(platform);
+  if (page.empty() || !host.openDocument(page)) return;
   host.closeWindow(window);
 }
 

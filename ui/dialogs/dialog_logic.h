@@ -15,6 +15,10 @@ class Q2M;
 // The message when the typed mod name cannot name a mod.
 inline constexpr const char* kInvalidModNameMessage = "Please insert a valid Mod-name.";
 
+// The message when the typed mod name names a mod of the list already (compared as Windows
+// compares file names, without regard to case).
+std::string modExistsMessage(const std::string& modName);
+
 // maplist: adds the typed map (trimmed) to the map list and maps.tvn, then closes q2map.
 void maplist(Q2M& q2m, const std::string& typed);
 // Enter in the add-map dialog's text box, with any Shift, Ctrl or Alt.
@@ -28,27 +32,26 @@ inline bool optionFieldsEnabled(int check) {
 }
 
 // QUIT of the add-mod dialog: writes the new mod's record, adds the mod to the mod list and
-// mods.tvn, and closes the dialog. A name that cannot name a mod, or a record that cannot be
-// written, is told and the dialog stays open with what was typed.
+// mods.tvn, and closes the dialog. A name that cannot name a mod, a mod that is in the list
+// already, or a record that cannot be written, is told and the dialog stays open with what was
+// typed.
 void q2modQuit(Q2M& q2m, const ModFields& fields);
 
 // The edit-mod dialog's load: the selected mod's record, or nullopt (after the missing-record
 // path) when it cannot be read; the dialog is then not shown.
 std::optional<ModFields> q2editLoad(Q2M& q2m);
 // QUIT of the edit-mod dialog: rewrites the record of the mod it was opened for with the fields
-// and the main window's settings, leaves no mod selected, and closes the dialog. A record that
+// and its settings (prodedit1), leaves no mod selected, and closes the dialog. A record that
 // cannot be written is told and the dialog stays open.
 void q2editQuit(Q2M& q2m, const ModFields& fields);
-
-// The message when a record cannot be written.
-std::string recordNotWrittenMessage(Q2M& q2m, const std::string& modName);
 
 // Where the pointer is in the help or credits window, for the link's colour.
 enum class InfoPointer { Background, Label3, Link, Other };
 // Whether the link is shown red after a pointer move.
 bool linkRedAfterMove(bool red, InfoPointer over);
-// A click on the link: opens the carried page with the desktop's default handler, then closes
-// the window. A page that cannot be written or opened changes nothing: the window stays.
-void infoLinkClicked(Host& host, Window window, const std::string& pagePath);
+// A click on the link: writes the carried page to a new private temporary file, opens it with
+// the desktop's default handler, then closes the window. A page that cannot be written or opened
+// changes nothing: the window stays.
+void infoLinkClicked(Platform& platform, Host& host, Window window);
 
 }  // namespace tfp

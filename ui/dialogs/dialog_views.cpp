@@ -2,15 +2,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 
 #include "common/hover_button.h"
 #include "common/style.h"
+#include "common/widgets.h"
 #include "dialogs/dialog_logic.h"
 #include "q2m.h"
 
@@ -21,6 +19,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(geometry);
+  label->setTextFormat(Qt::PlainText);
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(p);
@@ -29,8 +28,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
   return label;
 }
 
-QLineEdit* makeLineEdit(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* edit = new QLineEdit(parent);
+SingleLineEdit* makeLineEdit(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* edit = new SingleLineEdit(parent);
   edit->setObjectName(name);
   edit->setGeometry(geometry);
   edit->setStyleSheet(kTealFieldStyle);
@@ -120,10 +119,10 @@ ModDialog::ModDialog(Q2M& q2m, const ModFields& fields, bool edit, std::function
   setAutoFillBackground(true);
 
   makeLabel(this, "Label1", "Mod name", twips(120, 240, 1000, 255));
-  QLineEdit* mname = makeField("mname", twips(1200, 240, 1695, 285), &ModFields::mname);
+  SingleLineEdit* mname = makeField("mname", twips(1200, 240, 1695, 285), &ModFields::mname);
   mname->setEnabled(!edit);
   makeLabel(this, "Label2", "Folder name", twips(3120, 240, 1000, 255));
-  QLineEdit* fname = makeField("fname", twips(4200, 240, 1695, 285), &ModFields::fname);
+  SingleLineEdit* fname = makeField("fname", twips(4200, 240, 1695, 285), &ModFields::fname);
 
   const struct {
     const char* text;
@@ -185,9 +184,9 @@ ModDialog::ModDialog(Q2M& q2m, const ModFields& fields, bool edit, std::function
   setFocusProxy(edit ? static_cast<QWidget*>(fname) : lastOption);
 }
 
-QLineEdit* ModDialog::makeField(const char* name, const QRect& geometry,
-                                std::string ModFields::*field) {
-  QLineEdit* edit = makeLineEdit(this, name, geometry);
+SingleLineEdit* ModDialog::makeField(const char* name, const QRect& geometry,
+                                     std::string ModFields::*field) {
+  SingleLineEdit* edit = makeLineEdit(this, name, geometry);
   connect(edit, &QLineEdit::textEdited, this,
           [this, field](const QString& text) { fields_.*field = text.toStdString(); });
   texts_.push_back({edit, field});
@@ -209,7 +208,7 @@ QCheckBox* ModDialog::makeCheck(const char* name, const QRect& geometry, int Mod
 void ModDialog::refresh() {
   for (auto& [edit, field] : texts_) {
     const QString text = QString::fromStdString(fields_.*field);
-    if (edit->text() != text) edit->setText(text);
+    if (edit->text() != text) edit->showText(text);
   }
   for (auto& [box, field] : checks_) {
     const QSignalBlocker block(box);
@@ -231,9 +230,10 @@ void ModDialog::paintEvent(QPaintEvent*) {
   }
 }
 
-InfoDialog::InfoDialog(Host& host, Window which)
+InfoDialog::InfoDialog(Platform& platform, Host& host, Window which)
     : PictureDialog(which == Window::Help ? "Help" : "copyright",
                     which == Window::Help ? "Help" : "Credits", 4380, 2490),
+      platform_(platform),
       host_(host),
       which_(which) {
   const QString trailer = " @" + QString(34, ' ');
@@ -247,7 +247,7 @@ InfoDialog::InfoDialog(Host& host, Window which)
   auto* link = new ClickableLabel(this, "Label2", kHomePage,
                                   help ? twips(1200, 600, 1935, 255) : twips(1440, 600, 1935, 255));
   connect(link, &ClickableLabel::clicked, this,
-          [this] { infoLinkClicked(host_, which_, writeCarriedPage().toStdString()); });
+          [this] { infoLinkClicked(platform_, host_, which_); });
   link_ = link;
   setLinkRed(false);
   QFont underlined = windowFont();
@@ -285,19 +285,6 @@ bool InfoDialog::eventFilter(QObject* watched, QEvent* event) {
     if (red != linkRed_) setLinkRed(red);
   }
   return false;
-}
-
-QString writeCarriedPage() {
-  QFile page(":/launcher.htm");
-  if (!page.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = page.readAll();
-  const QString folder = QDir::temp().filePath("tavrin-fragstart");
-  QDir().mkpath(folder);
-  QFile out(QDir(folder).filePath("launcher.htm"));
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
-    return {};
-  }
-  return out.fileName();
 }
 
 }  // namespace tfp::ui

@@ -11,15 +11,16 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 
 namespace tfp {
+class Platform;
 class Q2M;
-}
+}  // namespace tfp
 
 namespace tfp::ui {
 
 class HoverButton;
+class SingleLineEdit;
 
 // A small window on the dark teal scene, with a black bar behind its QUIT button.
 class PictureDialog : public QWidget {
@@ -48,7 +49,7 @@ class AddMapDialog : public PictureDialog {
  private:
   Q2M& q2m_;
   std::function<void()> changed_;
-  QLineEdit* text_;
+  SingleLineEdit* text_;
 };
 
 class ModDialog : public QWidget {
@@ -63,23 +64,23 @@ class ModDialog : public QWidget {
 
  private:
   void refresh();
-  QLineEdit* makeField(const char* name, const QRect& geometry, std::string ModFields::*field);
+  SingleLineEdit* makeField(const char* name, const QRect& geometry, std::string ModFields::*field);
   QCheckBox* makeCheck(const char* name, const QRect& geometry, int ModFields::*field);
 
   Q2M& q2m_;
   ModFields fields_;
   std::function<void()> changed_;
-  std::vector<std::pair<QLineEdit*, std::string ModFields::*>> texts_;
+  std::vector<std::pair<SingleLineEdit*, std::string ModFields::*>> texts_;
   std::vector<std::pair<QCheckBox*, int ModFields::*>> checks_;
   // Which check box enables which fields.
-  std::vector<std::pair<int ModFields::*, QLineEdit*>> enabledBy_;
+  std::vector<std::pair<int ModFields::*, SingleLineEdit*>> enabledBy_;
 };
 
 // Help ("?") and Credits ("©"): a few lines, the link to the home page and QUIT.
 class InfoDialog : public PictureDialog {
   Q_OBJECT
  public:
-  InfoDialog(Host& host, Window which);
+  InfoDialog(Platform& platform, Host& host, Window which);
   bool linkRed() const { return linkRed_; }
 
  protected:
@@ -88,6 +89,7 @@ class InfoDialog : public PictureDialog {
  private:
   void setLinkRed(bool red);
 
+  Platform& platform_;
   Host& host_;
   Window which_;
   QLabel* message_;
@@ -97,8 +99,5 @@ class InfoDialog : public PictureDialog {
 
 // The home page that the help and credits windows link to.
 inline constexpr const char* kHomePage = "fragstart.example.org";
-
-// Writes the carried page to a file in the temporary folder; its path, or empty on failure.
-QString writeCarriedPage();
 
 }  // namespace tfp::ui

@@ -9,15 +9,21 @@
 namespace tfp {
 namespace {
 
-// Removes the selected entry of a list and rewrites its file; each step that fails tells the
-// user and the next one runs.
-void removeSelected(Q2M& q2m, ListBox& list, const std::string& path) {
+// Removes the selected entry of a list and rewrites its file; a missing selection is told and the
+// file is rewritten all the same. A file that cannot be written is told, and the list keeps what
+// the file holds.
+void removeSelected(Q2M& q2m, ListBox& list, const std::string& fileName) {
+  ListBox changed = list;
   if (list.selectedIndex() < 0) {
     q2m.host.messageBox(kSelectMapMessage);
   } else {
-    list.removeItem(list.selectedIndex());
+    changed.removeItem(list.selectedIndex());
   }
-  if (!rewriteListFile(q2m.platform, path, list)) q2m.host.messageBox(kSelectMapMessage);
+  if (rewriteListFile(q2m.platform, DataFolder::path(q2m.platform, fileName), changed)) {
+    list = std::move(changed);
+  } else {
+    q2m.host.messageBox(cannotWriteMessage(DataFolder::text(q2m.platform, fileName)));
+  }
 }
 
 }  // namespace
@@ -45,7 +51,7 @@ void Command2Click(Q2M& q2m) {
 }
 
 void Command3Click(Q2M& q2m) {
-  removeSelected(q2m, q2m.state.List1, DataFolder::mapsList(q2m.platform));
+  removeSelected(q2m, q2m.state.List1, "maps.tvn");
   q2m.state.Command3.enabled = false;
 }
 
@@ -69,7 +75,7 @@ void plusClick(Q2M& q2m) {
 }
 
 void minusClick(Q2M& q2m) {
-  removeSelected(q2m, q2m.state.List4c, DataFolder::cycleList(q2m.platform));
+  removeSelected(q2m, q2m.state.List4c, "mapcycle.tvn");
   q2m.state.minus.enabled = false;
 }
 

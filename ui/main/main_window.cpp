@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -96,7 +95,7 @@ void MainWindow::buildMods() {
   lists_[ListId::List2] =
       new ListBoxView(this, "List2", s_.List2, twips(480, 1920, 2415, 4320), Qt::black, Qt::white);
   connect(lists_[ListId::List2], &ListBoxView::rowSelected, this,
-          [this](int row) { handle([this, row] { s_.select(ListId::List2, row); }); });
+          [this](int row) { handle([this, row] { q2m_.List2SelectedByUser(row); }); });
   makeButton(this, "Command8", "Edit mod", twips(480, 6480, 1215, 255),
              "Click to edit selected mod", Command8Click, &s_.Command8);
   makeButton(this, "Command7", "Remove mod", twips(480, 6720, 1215, 255),
@@ -226,9 +225,9 @@ void MainWindow::makeStrip(const char* name, const QRect& geometry) {
   markAsShape(strip);
 }
 
-QLineEdit* MainWindow::makeValueBox(TextId id, const char* name, const QRect& geometry,
-                                    bool centred) {
-  auto* box = new QLineEdit(this);
+SingleLineEdit* MainWindow::makeValueBox(TextId id, const char* name, const QRect& geometry,
+                                         bool centred) {
+  auto* box = new SingleLineEdit(this);
   box->setObjectName(name);
   box->setGeometry(geometry);
   box->setStyleSheet(kTealFieldStyle);
@@ -270,6 +269,7 @@ QLabel* MainWindow::makeCaption(QWidget* parent, const char* name, const QString
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(geometry);
+  label->setTextFormat(Qt::PlainText);  // names from the data folder are shown as they stand
   label->setFont(windowFont(bold));
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -287,7 +287,7 @@ void MainWindow::refresh() {
   for (auto& [id, box] : textBoxes_) {
     const QSignalBlocker block(box);
     const TextBox& value = s_.text(id);
-    if (box->text() != qs(value.text)) box->setText(qs(value.text));
+    if (box->text() != qs(value.text)) box->showText(qs(value.text));
     box->setEnabled(value.enabled);
     box->setVisible(value.visible);
   }

@@ -9,13 +9,13 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace tfp::ui {
 
 class HoverButton;
 class ListBoxView;
+class SingleLineEdit;
 class SvgPicture;
 
 class MainWindow : public QWidget {
@@ -47,7 +47,7 @@ class MainWindow : public QWidget {
   void buildSettings();
   void buildMaps();
   void makeStrip(const char* name, const QRect& geometry);
-  QLineEdit* makeValueBox(TextId id, const char* name, const QRect& geometry, bool centred);
+  SingleLineEdit* makeValueBox(TextId id, const char* name, const QRect& geometry, bool centred);
   QCheckBox* makeCheckBox(CheckId id, const char* name, const QRect& geometry);
   // A button whose click runs `click`; `enabled`, when given, is the state it mirrors.
   QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
@@ -60,7 +60,7 @@ class MainWindow : public QWidget {
   Q2MState& s_;
   bool closedForProgram_ = false;
 
-  std::map<TextId, QLineEdit*> textBoxes_;
+  std::map<TextId, SingleLineEdit*> textBoxes_;
   std::map<CheckId, QCheckBox*> checkBoxes_;
   std::map<ListId, ListBoxView*> lists_;
   QWidget* cycle_ = nullptr;

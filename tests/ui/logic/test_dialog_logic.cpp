@@ -1,6 +1,13 @@
 // The dialogs' logic: adding maps and mods, editing a mod, and the help and credits link.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "carried_page.h"
+#include "dialogs/dialog_host.h"
 #include "dialogs/dialog_logic.h"
 #include "listfiles.h"
 #include "support/launcher_fixture.h"
@@ -72,21 +79,43 @@ TEST_F(DialogLogicTest, AddModWritesTheRecordAndListsTheMod) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(DialogLogicTest, AddingAnExistingModReplacesItsRecordAndListsItTwice) {
-  ModFields again;
-  again.mname = "dm ";
-  q2modQuit(q2m, again);
-  EXPECT_EQ(recordFileLines("dm"), recordLines(ModFields{}));  // new-mod settings
-  EXPECT_EQ(state.List2.items(), (Lines{"dm", "dm"}));
+TEST_F(DialogLogicTest, AddingAModThatIsListedAlreadyIsRefused) {
+  const std::string mods = readBytes("tvnFiles/mods.tvn");
+  for (const char* name : {"dm", " dm ", "DM"}) {
+    SCOPED_TRACE(name);
+    ModFields again;
+    again.mname = name;
+    host.messages.clear();
+    q2modQuit(q2m, again);
+    EXPECT_EQ(host.messages, Lines{modExistsMessage("dm")});
+    EXPECT_TRUE(host.closed.empty()) << "the dialog stays open with what was typed";
+    EXPECT_EQ(recordFileLines("dm"), recordLines(ModFields{}, kSettings)) << "settings kept";
+    EXPECT_EQ(state.List2.items(), Lines{"dm"});
+    EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), mods);
+  }
+  EXPECT_EQ(modExistsMessage("dm"),
+            "The mod 'dm' exists already. Please use \"Edit mod\" to change it.");
   ModFields blank;
   blank.mname = "  ";  // passes the check: the record named just ".tvn"
   q2modQuit(q2m, blank);
   EXPECT_TRUE(exists("tvnFiles/.tvn"));
-  EXPECT_EQ(state.List2.items(), (Lines{"", "dm", "dm"}));
+  EXPECT_EQ(state.List2.items(), (Lines{"", "dm"}));
+}
+
+TEST_F(DialogLogicTest, AModRemovedAfterAMissingRecordCanBeAddedAgain) {
+  writeRecord("dm", Lines(11, "0"));
+  q2m.List2LostFocus();
+  state.setText(TextId::sfrag, "3");  // the missing-record path removes dm
+  ASSERT_TRUE(state.List2.items().empty());
+  ModFields again;
+  again.mname = "dm";
+  q2modQuit(q2m, again);
+  EXPECT_EQ(state.List2.items(), Lines{"dm"});
+  EXPECT_EQ(recordFileLines("dm"), recordLines(ModFields{}));
 }
 
 TEST_F(DialogLogicTest, AddModRefusesNamesThatNameNoRecord) {
-  for (const char* name : {"", "../up", "a\\b", "C:x", "nul", "what?"}) {
+  for (const char* name : {"", "../up", "a\\b", "C:x", "nul", "what?", "mods", "\u03A9"}) {
     ModFields f;
     f.mname = name;
     host.messages.clear();
@@ -117,10 +146,22 @@ TEST_F(DialogLogicTest, EditRewritesTheModItWasOpenedForAndLeavesNoModSelected) 
   q2editQuit(q2m, *fields);
   ModFields expected;
   expected.fname = "deathmatch";
-  EXPECT_EQ(recordFileLines("dm"),
-            recordLines(expected, {"1", "2", "3", "0", "0", "0", "0", "0", "0", "", "0"}));
+  // dm keeps the settings its record remembers; ctf's are not copied into it.
+  EXPECT_EQ(recordFileLines("dm"), recordLines(expected, kSettings));
+  EXPECT_EQ(recordFileLines("ctf"),
+            recordLines(ModFields{}, {"1", "2", "3", "0", "0", "0", "0", "0", "0", "", "0"}));
   EXPECT_EQ(state.List2.selectedIndex(), -1);
   EXPECT_EQ(host.closed, std::vector<Window>{Window::q2edit});
+
+  // With its own mod still selected, the settings shown are the ones written.
+  q2m.List2GotFocus();
+  state.select(ListId::List2, 1);  // dm
+  fields = q2editLoad(q2m);
+  ASSERT_TRUE(fields);
+  q2m.List2LostFocus();
+  state.setText(TextId::sfrag, "42");
+  q2editQuit(q2m, *fields);
+  EXPECT_EQ(recordFileLines("dm")[12], "42");
 }
 
 TEST_F(DialogLogicTest, EditOfATwentyTwoLineRecordSucceeds) {
@@ -141,16 +182,50 @@ TEST_F(DialogLogicTest, EditOfAnElevenLineRecordIsNotShown) {
   EXPECT_TRUE(state.List2.items().empty());
 }
 
+std::string readWholeFile(const std::string& path) {
+  std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 TEST_F(DialogLogicTest, LinkOpensThePageThenClosesOnlyWhenItOpened) {
-  infoLinkClicked(host, Window::Help, "/tmp/page.htm");
-  EXPECT_EQ(host.opened, Lines{"/tmp/page.htm"});
+  infoLinkClicked(platform, host, Window::Help);
+  ASSERT_EQ(host.opened.size(), 1u);
+  EXPECT_EQ(readWholeFile(host.opened[0]), kCarriedPage);
   EXPECT_EQ(host.closed, std::vector<Window>{Window::Help});
   host.openSucceeds = false;
-  infoLinkClicked(host, Window::copyright, "/tmp/page.htm");
-  infoLinkClicked(host, Window::copyright, "");  // the page could not be written
-  EXPECT_EQ(host.opened.size(), 2u);
-  EXPECT_EQ(host.closed.size(), 1u);
+  infoLinkClicked(platform, host, Window::copyright);
+  ASSERT_EQ(host.opened.size(), 2u);
+  EXPECT_NE(host.opened[0], host.opened[1]) << "a new file each time";
+  EXPECT_EQ(host.closed.size(), 1u) << "the window stays when the page did not open";
+  for (const auto& page : host.opened) std::filesystem::remove(std::filesystem::u8path(page));
 }
+
+#ifndef _WIN32
+// Another user who prepares the shared temporary folder cannot make the launcher write anywhere.
+TEST_F(DialogLogicTest, ThePageIsANewPrivateFileWhateverWasPlantedInTheTemporaryFolder) {
+  namespace fs = std::filesystem;
+  makeDir("tmp");
+  makeDir("tmp/tavrin-fragstart");  // a foreign folder where the page once went
+  writeBytes("victim", "keep me");
+  fs::create_symlink(at("victim"), at("tmp/tavrin-fragstart/launcher.htm"));
+  const char* previous = std::getenv("TMPDIR");
+  const std::string saved = previous ? previous : "";
+  ::setenv("TMPDIR", at("tmp").c_str(), 1);
+  infoLinkClicked(platform, host, Window::Help);
+  previous ? ::setenv("TMPDIR", saved.c_str(), 1) : ::unsetenv("TMPDIR");
+  ASSERT_EQ(host.opened.size(), 1u);
+  const std::string& page = host.opened[0];
+  EXPECT_EQ(readBytes("victim"), "keep me");
+  EXPECT_EQ(page.rfind(at("tmp/tavrin-fragstart-"), 0), 0u) << page;
+  EXPECT_EQ(page.substr(page.size() - 4), ".htm");
+  const fs::file_status status = fs::symlink_status(page);
+  EXPECT_TRUE(fs::is_regular_file(status));
+  EXPECT_EQ(status.permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readWholeFile(page), kCarriedPage);
+}
+#endif
 
 TEST(InfoLinkTest, LinkColourFollowsThePointer) {
   const std::pair<InfoPointer, bool> moves[] = {
@@ -163,6 +238,80 @@ TEST(InfoLinkTest, LinkColourFollowsThePointer) {
     red = linkRedAfterMove(red, over);
     EXPECT_EQ(red, expected) << static_cast<int>(over);
   }
+}
+
+}  // namespace
+}  // namespace tfp
+
+namespace tfp {
+namespace {
+
+// A view of the dialogs that only records what the rules ask of it.
+class RecordingDialogHost : public DialogHost {
+ public:
+  void messageBox(const std::string& text) override { calls.push_back("message " + text); }
+  bool openDocument(const std::string&) override { return true; }
+  std::vector<std::string> calls;
+
+ protected:
+  void createDialog(Window window, const ModFields& fields) override {
+    calls.push_back("create " + std::to_string(static_cast<int>(window)) + " " + fields.mname);
+  }
+  void bringToFront(Window window) override {
+    calls.push_back("front " + std::to_string(static_cast<int>(window)));
+  }
+  void destroyDialog(Window window) override {
+    calls.push_back("destroy " + std::to_string(static_cast<int>(window)));
+  }
+  void closeMainWindow() override { calls.push_back("close main"); }
+};
+
+class DialogHostTest : public testing::GameDirTest {
+ protected:
+  testing::LoggingPlatform platform;
+  RecordingDialogHost host;
+  Q2M q2m{platform, host};
+};
+
+TEST_F(DialogHostTest, EachDialogIsOpenAtMostOnce) {
+  host.attach(&q2m);
+  const std::string map = std::to_string(static_cast<int>(Window::q2map));
+  const std::string help = std::to_string(static_cast<int>(Window::Help));
+  host.showWindow(Window::q2map);
+  host.showWindow(Window::q2map);  // only to the front, as it is
+  host.closeWindow(Window::q2map);
+  host.closeWindow(Window::q2map);  // not open: nothing
+  host.showWindow(Window::q2map);   // made anew
+  host.showWindow(Window::Help);
+  host.dialogClosed(Window::Help);  // by its own close box
+  host.showWindow(Window::Help);
+  host.closeWindow(Window::Q2M);
+  EXPECT_EQ(host.calls, (Lines{"create " + map + " Deathmatch", "front " + map, "destroy " + map,
+                               "create " + map + " Deathmatch", "create " + help + " Deathmatch",
+                               "create " + help + " Deathmatch", "close main"}));
+  EXPECT_TRUE(host.isOpen(Window::q2map));
+  EXPECT_FALSE(host.isOpen(Window::q2edit));
+}
+
+TEST_F(DialogHostTest, TheEditDialogOpensOnlyWithItsRecord) {
+  host.attach(&q2m);
+  makeDir("tvnFiles");
+  writeBytes("tvnFiles/mods.tvn", "ctf/dm/\r\n");
+  writeCrlfLines("tvnFiles/ctf.tvn", testing::recordLines(ModFields{}));
+  prod3(platform, q2m.state);
+  const std::string edit = std::to_string(static_cast<int>(Window::q2edit));
+  q2m.state.List2.setSelectedIndex(0);
+  host.showWindow(Window::q2edit);
+  q2m.state.List2.setSelectedIndex(1);
+  host.showWindow(Window::q2edit);  // open already: not loaded again
+  host.closeWindow(Window::q2edit);
+  host.showWindow(Window::q2edit);  // dm has no record
+  ASSERT_EQ(host.calls.size(), 4u);
+  EXPECT_EQ(host.calls[0], "create " + edit + " ctf");
+  EXPECT_EQ(host.calls[1], "front " + edit);
+  EXPECT_EQ(host.calls[3].rfind("message Tavrin Fragstart can't find the file ", 0), 0u);
+  EXPECT_FALSE(host.isOpen(Window::q2edit));
+  EXPECT_EQ(q2m.state.List2.items(), Lines{"ctf"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "main/hover_rules.h"
 #include "main/main_events.h"
 #include "settings.h"
+#include "support/faulty_platform.h"
 #include "support/launcher_fixture.h"
 
 namespace tfp {
@@ -59,6 +60,59 @@ TEST_F(MainEventsTest, RemoveMapWithoutSelectionTellsOnceAndRewritesTheListUncha
   EXPECT_EQ(host.messages, Lines{kSelectMapMessage});
   EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm1/q2dm2/\r\n");
   EXPECT_FALSE(state.Command3.enabled);
+}
+
+// A list file that cannot be written: the user is told so, and the list keeps what the file holds.
+TEST_F(MainEventsTest, RemovingFromAListWhoseFileCannotBeWrittenKeepsTheList) {
+  testing::FaultyPlatform faulty;
+  testing::RecordingHost otherHost;
+  Q2M other(faulty, otherHost);
+  loadSequence(other);
+  Picture4Click(other);
+  other.state.select(ListId::List3c, 0);
+  plusClick(other);
+  plusClick(other);
+  Picture5Click(other);
+  const struct {
+    const char* name;
+    void (*click)(Q2M&);
+    ListId list;
+    const char* file;
+  } cases[] = {
+      {"remove map", Command3Click, ListId::List1, "maps.tvn"},
+      {"remove from the cycle", minusClick, ListId::List4c, "mapcycle.tvn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = readBytes(std::string("tvnFiles/") + c.file);
+    const Lines items = other.state.list(c.list).items();
+    other.state.select(c.list, 0);
+    otherHost.messages.clear();
+    faulty.fault = testing::FaultyPlatform::Fault::Rename;
+    c.click(other);
+    faulty.fault = testing::FaultyPlatform::Fault::None;
+    EXPECT_EQ(otherHost.messages,
+              Lines{"Tavrin Fragstart can't write the file " + at("tvnFiles/") + c.file + "."});
+    EXPECT_EQ(other.state.list(c.list).items(), items);
+    EXPECT_EQ(readBytes(std::string("tvnFiles/") + c.file), before);
+  }
+}
+
+// Whatever order the toolkit reports the press and the focus in, the selected mod is the loaded
+// one: a click on a mod while another window is active loads it.
+TEST_F(MainEventsTest, AUserSelectionInTheModListLoadsTheModWithoutTheFocus) {
+  writeRecord("dm",
+              recordLines(ModFields{}, {"7", "0", "0", "0", "0", "0", "0", "0", "0", "", "0"}));
+  q2m.List2LostFocus();  // another window became active
+  q2m.List2SelectedByUser(1);
+  EXPECT_EQ(state.List2.currentText(), "dm");
+  EXPECT_EQ(state.sfrag.text, "7");
+  EXPECT_EQ(readBytes("tvnFiles/ctf.tvn"), testing::crlf(recordLines(ModFields{})));
+  q2m.List2GotFocus();  // the focus arrives after the press
+  q2m.List2LostFocus();
+  state.setText(TextId::sfrag, "9");
+  EXPECT_EQ(recordFileLines("dm")[12], "9");
+  EXPECT_EQ(recordFileLines("ctf")[12], "0");
 }
 
 TEST_F(MainEventsTest, RemoveMapKeepsTheTitleUntilAnotherMapIsSelected) {

@@ -1,6 +1,7 @@
 // The dialogs' real widgets, driven as a person would, under the offscreen platform.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -158,6 +159,74 @@ class DialogsTest : public QObject {
     QStringList expected = record("ctf2", "5");
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(expected));
     QCOMPARE(program.q2m().state.List2.selectedIndex(), -1);
+  }
+
+  void everyDialogShowsItsLabelsAsTyped_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("add map") << int(Window::q2map);
+    QTest::newRow("add mod") << int(Window::q2mod);
+    QTest::newRow("edit mod") << int(Window::q2edit);
+    QTest::newRow("help") << int(Window::Help);
+    QTest::newRow("credits") << int(Window::copyright);
+  }
+  void everyDialogShowsItsLabelsAsTyped() {
+    QFETCH(int, dialog);
+    GameDir dir;
+    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
+    dir.writeLines("tvnFiles/ctf.tvn", record("<b>ctf"));
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
+    Program program;
+    startAndShow(program);
+    program.host().showWindow(static_cast<Window>(dialog));
+    QWidget* shown = program.host().dialog(static_cast<Window>(dialog));
+    QVERIFY(shown);
+    const QList<QLabel*> labels = shown->findChildren<QLabel*>();
+    QVERIFY(!labels.isEmpty());
+    for (const QLabel* label : labels) {
+      QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+    }
+    if (dialog == int(Window::q2edit)) {
+      QCOMPARE(element<QLineEdit>(shown, "fname")->text(), QString("<b>ctf"));  // as it stands
+    }
+  }
+
+  void aPastedMapKeepsItsFirstLine() {
+    GameDir dir;
+    dir.writeLines("tvnFiles/maps.tvn", {"q2dm2/"});
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "-1", "", "S"});
+    Program program;
+    QWidget* w = &startAndShow(program);
+    QTest::mouseClick(element(w, "Command2"), Qt::LeftButton);
+    QWidget* dialog = program.host().dialog(Window::q2map);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* text = element<QLineEdit>(dialog, "Text1");
+    QGuiApplication::clipboard()->setText("base1\r\nq2dm2");
+    QTest::keySequence(text, QKeySequence::Paste);
+    QCOMPARE(text->text(), QString("base1"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTRY_VERIFY(!program.host().dialog(Window::q2map));
+    QCOMPARE(dir.read("tvnFiles/maps.tvn"), QByteArray("q2dm2/base1/\r\n"));
+    QCOMPARE(program.q2m().state.List1.items(), (std::vector<std::string>{"base1", "q2dm2"}));
+  }
+
+  void aPastedFolderKeepsItsFirstLine() {
+    GameDir dir;
+    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
+    dir.writeLines("tvnFiles/ctf.tvn", record("ctf", "5"));
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
+    Program program;
+    QWidget* w = &startAndShow(program);
+    QTest::mouseClick(element(w, "Command8"), Qt::LeftButton);
+    QWidget* dialog = program.host().dialog(Window::q2edit);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* folder = element<QLineEdit>(dialog, "fname");
+    folder->selectAll();
+    QGuiApplication::clipboard()->setText("ctf2\nrest\r\n");
+    QTest::keySequence(folder, QKeySequence::Paste);
+    QCOMPARE(folder->text(), QString("ctf2"));
+    clickQuit(dialog);
+    QTRY_VERIFY(!program.host().dialog(Window::q2edit));
+    QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf2", "5")));
   }
 
   void closeBoxDiscardsTheInput() {

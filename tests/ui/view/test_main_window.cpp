@@ -2,10 +2,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <functional>
 
 #include "common/hover_button.h"
@@ -19,6 +22,7 @@ namespace tfp::ui {
 using testing::crlf;
 using testing::element;
 using testing::GameDir;
+using testing::MessageBoxAnswerer;
 using testing::record;
 using testing::startAndShow;
 
@@ -249,6 +253,161 @@ class MainWindowTest : public QObject {
     QVERIFY(element(&program.mainWindow(), "cycle")->isVisible());
     QTest::mouseClick(element(&program.mainWindow(), "Picture5"), Qt::LeftButton);
     QVERIFY(element(&program.mainWindow(), "List1")->isVisible());
+  }
+
+  // Names from the data folder that Qt would read as markup.
+  void textFromTheDataFolderIsShownAsTyped_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("map title with a tag") << "m"
+                                          << "<b>dm";
+    QTest::newRow("folder with a rule") << "sFoldername"
+                                        << "x<hr>";
+    QTest::newRow("option caption with an entity") << "mop1"
+                                                   << "a&lt;b";
+    QTest::newRow("option caption with a tag") << "mop2"
+                                               << "<u>two";
+  }
+  void textFromTheDataFolderIsShownAsTyped() {
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    QVERIFY2(Qt::mightBeRichText(shown), "the name must look like markup");
+    GameDir dir;
+    QStringList tags = record("x<hr>");
+    tags[1] = "a&lt;b";  // option 1's caption, on
+    tags[3] = "1";
+    tags[4] = "<u>two";  // option 2's caption, on
+    tags[6] = "1";
+    dir.writeLines("tvnFiles/maps.tvn", {"<b>dm/q2dm1/"});
+    dir.writeLines("tvnFiles/mods.tvn", {"tags/"});
+    dir.writeLines("tvnFiles/tags.tvn", tags);
+    dir.writeLines("tvnFiles/settings.tvn", {"0", "0", "", "S"});
+    Program program;
+    MainWindow& w = startAndShow(program);
+    auto* shownBy = element<QLabel>(&w, qPrintable(label));
+    QVERIFY(shownBy->isVisible());
+    QCOMPARE(shownBy->textFormat(), Qt::PlainText);
+    QCOMPARE(shownBy->text(), shown);
+    for (const QLabel* any : w.findChildren<QLabel*>()) {
+      QVERIFY2(any->textFormat() == Qt::PlainText, qPrintable(any->objectName()));
+    }
+  }
+
+  void aMessageShowsItsTextAsTyped() {
+    GameDir dir;
+    dir.writeLines("tvnFiles/mods.tvn", {"<i>m/"});  // a mod without a record
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
+    Program program;
+    MainWindow& w = startAndShow(program);
+    MessageBoxAnswerer answers;
+    QTest::mouseClick(element(&w, "Label6"), Qt::LeftButton);  // saves: the missing-record path
+    QCOMPARE(answers.seen().size(), 1);
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    QCOMPARE(answers.seen()[0].text, "Tavrin Fragstart can't find the file " + folder +
+                                         "/tvnFiles/<i>m.tvn. Please add the mod '<i>m' a second "
+                                         "time.");
+    QCOMPARE(answers.seen()[0].format, Qt::PlainText);
+  }
+
+  // A paste into a box of the main window keeps the pasted text's first line, without control
+  // characters; the state, the record and settings.tvn get only that, in one change.
+  void aPasteKeepsItsFirstLine_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");  // typed over the box's text before the paste
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<QStringList>("ctfRecord");
+    QTest::addColumn<QStringList>("settings");
+    const auto row = [](const char* name, const char* box, const char* typed, const char* pasted,
+                        const char* shown, int changes, const QStringList& ctfRecord,
+                        const QStringList& settings) {
+      QTest::newRow(name) << QString(box) << QString(typed) << QString(pasted) << QString(shown)
+                          << changes << ctfRecord << settings;
+    };
+    QStringList withConfig = record("ctf", "5");
+    withConfig[21] = "base1";
+    row("server name", "Text1", "", "base1\r\nq2dm2", "base1", 1, record("ctf", "5"),
+        {"-1", "0", "base1", "S"});
+    row("config file", "scfgfile", "", "base1\r\nq2dm2", "base1", 1, withConfig,
+        {"-1", "0", "", "S"});
+    row("frag limit, LF only", "sfrag", "", "12\n3", "12", 1, record("ctf", "12"),
+        {"-1", "0", "", "S"});
+    row("control characters dropped", "Text1", "My", "\tSrv\x7f", "MySrv", 1, record("ctf", "5"),
+        {"-1", "0", "MySrv", "S"});
+    row("nothing kept: no change", "sfrag", "20", "\r\n7", "20", 0, record("ctf", "20"),
+        {"-1", "0", "", "S"});
+  }
+  void aPasteKeepsItsFirstLine() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, changes);
+    QFETCH(QStringList, ctfRecord);
+    QFETCH(QStringList, settings);
+    GameDir dir;
+    writeData(dir, {"-1", "0", "", "S"});
+    {
+      Program program;
+      MainWindow& w = startAndShow(program);
+      auto* edit = element<QLineEdit>(&w, qPrintable(box));
+      QVERIFY(edit->isEnabled());
+      QTest::mouseClick(edit, Qt::LeftButton);
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      if (!typed.isEmpty()) QTest::keyClicks(edit, typed);
+      QGuiApplication::clipboard()->setText(pasted);
+      QSignalSpy edits(edit, &QLineEdit::textEdited);
+      QTest::keySequence(edit, QKeySequence::Paste);
+      QCOMPARE(edit->text(), shown);
+      QCOMPARE(edit->cursorPosition(), int(shown.size()));
+      QCOMPARE(edits.size(), changes);
+      if (changes) QCOMPARE(edits[0][0].toString(), shown);
+      const TextId id = box == "Text1"   ? TextId::Text1
+                        : box == "sfrag" ? TextId::sfrag
+                                         : TextId::scfgfile;
+      QCOMPARE(QString::fromStdString(program.q2m().state.text(id).text), shown);
+      QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(ctfRecord));
+      w.close();
+    }
+    QCOMPARE(dir.read("tvnFiles/settings.tvn"), crlf(settings));
+  }
+
+  // A click on a mod while another window is active: the press reaches the list before the
+  // list's focus, and still loads the mod that it selects.
+  void aModClickedWhileAnotherWindowIsActiveIsLoaded_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("help") << "Command5" << int(Window::Help);
+    QTest::newRow("add map") << "Command2" << int(Window::q2map);
+  }
+  void aModClickedWhileAnotherWindowIsActiveIsLoaded() {
+    QFETCH(QString, opener);
+    QFETCH(int, dialog);
+    GameDir dir;
+    writeData(dir, {"0", "0", "", "S"});
+    Program program;
+    MainWindow& w = startAndShow(program);
+    QCOMPARE(element<QLineEdit>(&w, "sfrag")->text(), QString("5"));
+    QTest::mouseClick(element(&w, qPrintable(opener)), Qt::LeftButton);
+    QWidget* other = program.host().dialog(static_cast<Window>(dialog));
+    QVERIFY(other);
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    QCOMPARE(program.q2m().state.focuscontr, std::string("false"));  // the list lost the focus
+    clickRow(element<QListView>(&w, "List2"), 1);
+    QVERIFY(!w.isActiveWindow());  // the press came first
+    QCOMPARE(program.q2m().state.List2.currentText(), std::string("dm"));
+    QCOMPARE(element<QLineEdit>(&w, "sfrag")->text(), QString("7"));
+    QCOMPARE(element<QLabel>(&w, "sFoldername")->text(), QString("dm"));
+    // The window system activates the window after the press; then the user types a limit.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* sfrag = element<QLineEdit>(&w, "sfrag");
+    QTest::mouseClick(sfrag, Qt::LeftButton);
+    QTest::keyClick(sfrag, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(sfrag, "20");
+    QCOMPARE(dir.read("tvnFiles/dm.tvn"), crlf(record("dm", "20")));
+    QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf", "5")));
   }
 
   void everyElementIsAtItsPlace() {

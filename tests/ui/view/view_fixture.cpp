@@ -1,7 +1,10 @@
 #include "view_fixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 
 #include "main/main_window.h"
@@ -64,10 +67,30 @@ QByteArray GameDir::waitForStandInLog() const {
 }
 
 MainWindow& startAndShow(Program& program) {
-  program.start();
+  if (!program.start()) qFatal("the program did not start");
   MainWindow& window = program.mainWindow();
   if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window did not become active");
   return window;
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer() {
+  timer_.setInterval(10);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    seen_.append({box->text(), box->textFormat()});
+    box->button(QMessageBox::Ok)->click();
+  });
+  timer_.start();
+}
+
+QMap<QString, QByteArray> filesIn(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+    QFile f(file.filePath());
+    files[file.fileName()] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+  }
+  return files;
 }
 
 QStringList record(const QString& folder, const QString& fraglimit, const QString& close) {

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QDir>
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 namespace tfp::ui {
@@ -42,6 +45,25 @@ QByteArray crlf(const QStringList& lines);
 // A record of 23 lines with the given folder, frag limit and close flag.
 QStringList record(const QString& folder, const QString& fraglimit = "0",
                    const QString& close = "0");
+
+// Answers the message boxes shown while it lives, as a person would: each box is modal and runs
+// its own event loop, so a timer looks for it, notes its text and how it is shown, and presses OK.
+class MessageBoxAnswerer {
+ public:
+  struct Seen {
+    QString text;
+    Qt::TextFormat format;
+  };
+  MessageBoxAnswerer();
+  const QList<Seen>& seen() const { return seen_; }
+
+ private:
+  QTimer timer_;
+  QList<Seen> seen_;
+};
+
+// The files of a folder, name and bytes.
+QMap<QString, QByteArray> filesIn(const QString& folder);
 
 template <typename T = QWidget>
 T* element(const QWidget* window, const char* name) {

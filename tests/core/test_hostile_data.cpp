@@ -1,0 +1,187 @@
+// What a hostile data folder or a hostile moment cannot do: break a file with a line break, end the
+// program with a huge file, let two launchers overwrite each other, or leave temporary files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "datafolder.h"
+#include "launch.h"
+#include "listfiles.h"
+#include "modrecord.h"
+#include "settings.h"
+#include "support/launcher_fixture.h"
+#include "text.h"
+#include "textfile.h"
+
+namespace tfp {
+namespace {
+
+using testing::recordLines;
+using Lines = std::vector<std::string>;
+
+TEST(SingleLineInputTest, KeepsTheFirstLineWithoutControlCharacters) {
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"base1", "base1"},
+      {"base1\r\nq2dm2", "base1"},
+      {"base1\nq2dm2", "base1"},
+      {"base1\rq2dm2", "base1"},
+      {"\r\nbase1", ""},
+      {"a\tb\x01"
+       "c\x7F",
+       "abc"},
+      {" spaced \xC3\xA9 ", " spaced \xC3\xA9 "},  // spaces and other characters stay
+  };
+  for (const auto& c : cases) EXPECT_EQ(singleLineInput(c.typed), c.kept) << c.typed;
+}
+
+TEST(SingleLineInputTest, AnEditKeepsTheFirstLineOfWhatWasPastedAndTheTextAfterIt) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t cursor;
+    std::string kept;
+    std::size_t cursorAfter;
+  } cases[] = {
+      {"pasted in the middle", "abcX\r\nYdef", 7, "abcXdef", 4},
+      {"pasted at the end", "abcX\nY", 6, "abcX", 4},
+      {"typed, nothing to remove", "abc", 2, "abc", 2},
+      {"a control character typed",
+       "a\x01"
+       "b",
+       2, "ab", 1},
+      {"cursor past the end", "ab\ncd", 99, "ab", 2},
+  };
+  for (const auto& c : cases) {
+    std::size_t cursor = c.cursor;
+    EXPECT_EQ(singleLineEdit(c.text, cursor), c.kept) << c.name;
+    EXPECT_EQ(cursor, c.cursorAfter) << c.name;
+  }
+}
+
+class HostileDataTest : public testing::LauncherTest {
+ protected:
+  // Every line of a data file ends in CR LF, and no CR or LF stands anywhere else.
+  void expectWholeLines(const std::string& relative, std::size_t lines) {
+    const std::string bytes = readBytes(relative);
+    std::size_t crlfs = 0;
+    for (std::size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += 2) ++crlfs;
+    EXPECT_EQ(crlfs, lines) << relative;
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), static_cast<long>(lines)) << relative;
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), static_cast<long>(lines)) << relative;
+  }
+};
+
+// Values with line breaks, fed to every writer directly: none ends a line or an item early.
+TEST_F(HostileDataTest, NoWriterWritesALineBreakInsideALine) {
+  installStandIn();
+  makeDir("ctf");
+  writeDataFolder("q2dm1/", "ctf/", "q2dm1/");
+  writeRecord("ctf", recordLines(ModFields{}));
+  startUp();
+  const std::string broken = "base1\r\nq2dm2\n";
+
+  ListBox list(ListBox::Order::Insertion);
+  list.addItems({broken, "x"});
+  rewriteListFile(platform, at("tvnFiles/maps.tvn"), list);
+  expectWholeLines("tvnFiles/maps.tvn", 1);
+  appendByReparse(platform, at("tvnFiles/mapcycle.tvn"), state.List4c, broken);
+  expectWholeLines("tvnFiles/mapcycle.tvn", 1);
+
+  ModFields fields;
+  fields.mname = "new";
+  fields.fname = broken;
+  fields.cfgfile = broken;
+  ASSERT_EQ(createRecord(platform, fields), CreateResult::Written);
+  expectWholeLines("tvnFiles/new.tvn", 23);
+  fields.mname = "ctf";
+  state.setText(TextId::scfgfile, broken);
+  ASSERT_TRUE(prodedit1(q2m, fields));
+  expectWholeLines("tvnFiles/ctf.tvn", 23);
+  q2m.List2LostFocus();
+  state.setText(TextId::sfrag, "\r\n");
+  expectWholeLines("tvnFiles/ctf.tvn", 23);
+
+  state.sFoldername = "ctf";
+  state.List1.clear();
+  state.List1.addItem(broken);
+  state.select(ListId::List1, 0);
+  Command1(q2m);
+  expectWholeLines("ctf/maps.txt", 1);
+  ShowCycleView(state);
+  state.List4c.addItem(broken);
+  Command1(q2m);
+  expectWholeLines("ctf/maps.txt", state.List4c.count());
+
+  state.setText(TextId::Text1, broken);
+  unloadSequence(q2m);
+  expectWholeLines("tvnFiles/settings.tvn", 4);
+  EXPECT_EQ(readBytes("tvnFiles/settings.tvn").substr(0, 3), "0\r\n");
+}
+
+// A line longer than the longest a data file may hold makes its file unreadable, quickly and
+// without exhausting memory; the rest of the start goes on.
+TEST_F(HostileDataTest, AHugeLineMakesItsFileUnreadable) {
+  writeDataFolder("q2dm1/", "ctf/");
+  for (const char* file : {"tvnFiles/maps.tvn", "tvnFiles/settings.tvn"}) {
+    std::ofstream out(fsPath(at(file)), std::ios::binary | std::ios::trunc);
+    out.seekp(static_cast<std::streamoff>(kMaxLineBytes) + 4096);  // a sparse file of zeros
+    out << "/\r\n";
+  }
+  startUp();
+  EXPECT_TRUE(state.List1.items().empty());
+  EXPECT_EQ(state.List2.items(), Lines{"ctf"});
+  EXPECT_EQ(state.List2.currentText(), "ctf") << "no settings: the first mod";
+  EXPECT_FALSE(readLines(platform, at("tvnFiles/maps.tvn"), 1));
+
+  // Just under the limit still reads.
+  writeBytes("tvnFiles/maps.tvn", std::string(1000, 'a') + "/\r\n");
+  EXPECT_EQ(readLines(platform, at("tvnFiles/maps.tvn"), 1)->front().size(), 1001u);
+}
+
+TEST_F(HostileDataTest, OnlyOneLauncherRunsPerDataFolder) {
+  writeDataFolder("q2dm1/", "ctf/");
+  writeCrlfLines("tvnFiles/settings.tvn", {"0", "0", "Srv", "S"});
+  ASSERT_TRUE(acquireDataFolder(q2m));
+  startUp();
+  const std::string before = readBytes("tvnFiles/settings.tvn");
+
+  testing::LoggingPlatform secondPlatform;
+  testing::RecordingHost secondHost;
+  {
+    Q2M second(secondPlatform, secondHost);
+    EXPECT_FALSE(acquireDataFolder(second));
+    EXPECT_EQ(secondHost.messages, Lines{kAlreadyRunningMessage});
+    EXPECT_TRUE(secondPlatform.log.empty()) << "no data file written";
+  }
+  EXPECT_EQ(readBytes("tvnFiles/settings.tvn"), before);
+
+  q2m.dataFolderLock.reset();  // the first launcher ends
+  Q2M third(secondPlatform, secondHost);
+  EXPECT_TRUE(acquireDataFolder(third));
+  EXPECT_EQ(secondHost.messages.size(), 1u);
+}
+
+TEST_F(HostileDataTest, StartUpRemovesTheTemporaryFilesAKilledLauncherLeft) {
+#ifdef _WIN32
+  const Lines leftovers = {".tfp-1a2b-0", ".tfp-ff-1f"};
+#else
+  const Lines leftovers = {".tfp-Ab12Cd", ".tfp-zzzzzz"};
+#endif
+  const Lines kept = {".tfp-", ".tfp-abc", "x.tfp-Ab12Cd", "notes.txt", ".tfp-Ab12Cd.tvn"};
+  makeDir("tvnFiles");
+  for (const auto& name : leftovers) writeBytes("tvnFiles/" + name, "half a record");
+  for (const auto& name : kept) writeBytes("tvnFiles/" + name, "mine");
+  makeDir("ctf");
+  writeBytes("ctf/" + leftovers[0], "not the launcher's folder");
+  ASSERT_TRUE(acquireDataFolder(q2m));
+  for (const auto& name : leftovers) EXPECT_FALSE(exists("tvnFiles/" + name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(exists("tvnFiles/" + name)) << name;
+  EXPECT_TRUE(exists("ctf/" + leftovers[0]));
+}
+
+}  // namespace
+}  // namespace tfp
