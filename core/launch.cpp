@@ -56,7 +56,7 @@ void prod9b(Q2M& q2m) {
   const std::string path = mapsTxtPath(q2m);
   const bool written =
       !path.empty() && writeLines(q2m.platform, path, {q2m.state.List1.currentText()});
-  q2m.state.foldercycle = written ? "y" : "n";
+  q2m.state.foldercycle = written;
 }
 
 std::string commandLine(const Q2MState& s) {
@@ -97,7 +97,7 @@ void Command1(Q2M& q2m) {
     prod9(q2m);
   } else {
     prod9b(q2m);
-    if (s.foldercycle == "n") {
+    if (!s.foldercycle) {
       q2m.host.messageBox(kCopyMessage);
       return;
     }

@@ -18,8 +18,7 @@ std::string mapsTxtPath(Q2M& q2m);
 
 // prod9: writes the cycle to maps.txt, rotated by one (its first map last); failures are ignored.
 void prod9(Q2M& q2m);
-// prod9b: writes the selected map to maps.txt; foldercycle becomes "y" when it was written, "n"
-// when not.
+// prod9b: writes the selected map to maps.txt; foldercycle tells whether it was written.
 void prod9b(Q2M& q2m);
 
 // The game's command line, built from the main window's values.

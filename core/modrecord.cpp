@@ -187,7 +187,7 @@ std::string flagText(int value) {
 
 void modpro(Q2M& q2m) {
   Q2MState& s = q2m.state;
-  if (s.focuscontr != "true") return;
+  if (!s.focuscontr) return;
   const auto lines = readRecordLines(q2m.platform, selectedRecord(q2m), kRecordLines);
   if (!lines || !applyRecord(s, *lines)) resetSettings(s);
   if (!s.List2.currentText().empty()) prod5(s);

@@ -14,17 +14,17 @@ Q2M::~Q2M() {
 }
 
 void Q2M::List2GotFocus() {
-  state.focuscontr = "true";
-  if (state.removelb != "false") state.Picture2.enabled = true;
-  state.removelb = "true";
+  state.focuscontr = true;
+  // Nothing ever holds the launch button back here: the flag that could is never cleared.
+  state.Picture2.enabled = true;
 }
 
 void Q2M::List2LostFocus() {
-  state.focuscontr = "false";
+  state.focuscontr = false;
 }
 
 void Q2M::List2SelectedByUser(int row) {
-  if (state.focuscontr != "true") List2GotFocus();
+  if (!state.focuscontr) List2GotFocus();
   state.select(ListId::List2, row);
 }
 
@@ -35,11 +35,11 @@ void Q2M::labelClicked(CheckId id) {
 
 void Q2M::textChanged(TextId id) {
   // The server name belongs to no mod; the settings are saved only when the user changed them.
-  if (id != TextId::Text1 && state.focuscontr == "false") savesettings(*this);
+  if (id != TextId::Text1 && !state.focuscontr) savesettings(*this);
 }
 
 void Q2M::checkClicked(CheckId) {
-  if (state.focuscontr == "false") savesettings(*this);
+  if (!state.focuscontr) savesettings(*this);
 }
 
 void Q2M::listClicked(ListId id) {

@@ -49,7 +49,7 @@ void loadSequence(Q2M& q2m) {
   if (const auto map = indexFromLine(lines[0])) s.select(ListId::List1, *map);
   if (const auto mod = indexFromLine(lines[1])) s.select(ListId::List2, *mod);
   s.setText(TextId::Text1, lines[2]);
-  s.focuscontr = "true";
+  s.focuscontr = true;
   modpro(q2m);
   mappro(s);
 

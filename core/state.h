@@ -104,10 +104,9 @@ struct Q2MState {
   // Other values.
   std::string m;                                      // title of the selected map
   TextBox Text1{"Tavrin Fragstart Server", 0, true};  // server name
-  std::string focuscontr = "false";                   // "true" while the mod list has the focus
-  std::string removelb = "true";                      // read when the mod list gains the focus
-  std::string foldercycle;  // "y"/"n": whether the single map reached maps.txt
-  std::string qm = "\"";    // quotes the server name in the command line
+  bool focuscontr = false;   // the mod list has the focus (or start-up loads the mod's record)
+  bool foldercycle = false;  // the single map reached maps.txt at the last launch
+  std::string qm = "\"";     // quotes the server name in the command line
 
   // Buttons and image buttons.
   Button Command6;                     // add a mod

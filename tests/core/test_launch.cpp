@@ -182,7 +182,7 @@ TEST_F(LaunchTest, MissingModFolderStopsASingleMapLaunchOnly) {
   state.sFoldername = "nosuchmod";
   Command1(q2m);
   EXPECT_EQ(host.messages, Lines{kCopyMessage});
-  EXPECT_EQ(state.foldercycle, "n");
+  EXPECT_FALSE(state.foldercycle);
   ShowCycleView(state);
   Command1(q2m);
   EXPECT_EQ(host.messages.size(), 1u);
@@ -196,7 +196,7 @@ TEST_F(LaunchTest, NoModLoadedWritesMapsTxtIntoTheGameDirectory) {
   state.sFoldername.clear();
   Command1(q2m);
   EXPECT_EQ(readBytes("maps.txt"), "q2dm2\r\n");
-  EXPECT_EQ(state.foldercycle, "y");
+  EXPECT_TRUE(state.foldercycle);
   EXPECT_NE(standInLog().find("arg:game\narg:+\narg:maxclients"), std::string::npos);
 }
 
@@ -207,7 +207,7 @@ TEST_F(LaunchTest, FolderNamesOutsideTheGameDirectoryAreAFailedWrite) {
   for (const char* folder : folders) {
     state.sFoldername = folder;
     Command1(q2m);
-    EXPECT_EQ(state.foldercycle, "n") << folder;
+    EXPECT_FALSE(state.foldercycle) << folder;
   }
   EXPECT_EQ(host.messages, Lines(std::size(folders), kCopyMessage));
   EXPECT_EQ(std::count_if(platform.log.begin(), platform.log.end(),

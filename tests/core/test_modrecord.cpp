@@ -81,7 +81,7 @@ TEST_F(ModRecordTest, ModproLoadsTheWholeRecordAndTurnsTheModControlsOn) {
 
 TEST_F(ModRecordTest, ModproOutsideTheFocusedModListDoesNothing) {
   loadLists();
-  state.select(ListId::List2, 0);  // focuscontr is still "false"
+  state.select(ListId::List2, 0);  // focuscontr is still off
   EXPECT_EQ(state.sFoldername, "");
   EXPECT_FALSE(state.sfrag.enabled);
 }

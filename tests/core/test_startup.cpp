@@ -26,7 +26,7 @@ TEST_F(StartupTest, FirstStartInAnEmptyDirectory) {
   EXPECT_EQ(state.scfgfile.text, "") << "the record named just .tvn was looked for";
   EXPECT_FALSE(state.sfrag.enabled || state.sweapons.enabled || state.Command7.enabled);
   EXPECT_TRUE(state.Picture2.enabled);
-  EXPECT_EQ(state.focuscontr, "true");
+  EXPECT_TRUE(state.focuscontr);
   EXPECT_TRUE(host.messages.empty());
 }
 

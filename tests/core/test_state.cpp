@@ -36,8 +36,7 @@ TEST(StateTest, StartsWithTheInitialValues) {
   EXPECT_EQ(s.scfgfile.text, "config.cfg");
   EXPECT_EQ(s.Text1.text, "Tavrin Fragstart Server");
   EXPECT_TRUE(s.Text1.enabled);
-  EXPECT_EQ(s.focuscontr, "false");
-  EXPECT_EQ(s.removelb, "true");
+  EXPECT_FALSE(s.focuscontr);
   EXPECT_EQ(s.qm, "\"");
   EXPECT_TRUE(s.Picture2.enabled);
   EXPECT_TRUE(s.Command6.enabled);

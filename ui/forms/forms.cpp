@@ -267,7 +267,7 @@ Form buildMainWindow() {
       shape(Kind::Bar, "bar", {1680, 6720, 5415, 735}, kBlack),
 
       // Not here: the hidden elements that only hold values (the frame Frame4 with q2cl1 to q2cl4
-      // and q2clck; focuscontr, removelb, foldercycle and qm) and the four hidden pictures that
+      // and q2clck; focuscontr, foldercycle and qm) and the four hidden pictures that
       // hold the tab images (Picture7, Picture3a, Picture6, Picture4a). Their values live in the
       // main window's state, tabImage() gives the tabs' images, and no view draws them.
   };

@@ -58,7 +58,7 @@ class MainWindowTest : public QObject {
     Program program;
     MainWindow& w = startAndShow(program);
     QTRY_COMPARE(QApplication::focusWidget(), element(&w, "List2"));
-    QCOMPARE(program.q2m().state.focuscontr, std::string("true"));
+    QVERIFY(program.q2m().state.focuscontr);
     QVERIFY(QFileInfo(dir.path("tvnFiles")).isDir());
     QVERIFY(!element(&w, "Command2")->isEnabled());
     QVERIFY(!element(&w, "Command3")->isEnabled());
@@ -86,7 +86,7 @@ class MainWindowTest : public QObject {
     QVERIFY(sfrag->isEnabled());
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf", "5")));
     QTest::mouseClick(sfrag, Qt::LeftButton);
-    QCOMPARE(program.q2m().state.focuscontr, std::string("false"));
+    QVERIFY(!program.q2m().state.focuscontr);
     QTest::keyClick(sfrag, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(sfrag, "20");
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf", "20")));
@@ -393,7 +393,7 @@ class MainWindowTest : public QObject {
     QWidget* other = program.host().dialog(static_cast<Window>(dialog));
     QVERIFY(other);
     QVERIFY(QTest::qWaitForWindowActive(other));
-    QCOMPARE(program.q2m().state.focuscontr, std::string("false"));  // the list lost the focus
+    QVERIFY(!program.q2m().state.focuscontr);  // the list lost the focus
     clickRow(element<QListView>(&w, "List2"), 1);
     QVERIFY(!w.isActiveWindow());  // the press came first
     QCOMPARE(program.q2m().state.List2.currentText(), std::string("dm"));
