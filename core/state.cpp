@@ -1,17 +1,16 @@
 #include "state.h"
 
+#include "utf8.h"
+
 namespace tfp {
 
 std::string limitCharacters(const std::string& text, std::size_t maxLength) {
   if (maxLength == 0) return text;
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // A UTF-8 character starts at every byte that is not a continuation byte.
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == maxLength) {
-      return text.substr(0, i);
-    }
+  std::size_t i = 0;
+  for (std::size_t characters = 0; characters < maxLength && i < text.size(); ++characters) {
+    decodeUtf8(text, i);
   }
-  return text;
+  return text.substr(0, i);
 }
 
 Q2MState::Q2MState() {
