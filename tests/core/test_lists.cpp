@@ -38,6 +38,7 @@ TEST(ListBoxTest, BulkAddEqualsAddingOneByOne) {
         items->push_back(std::string(1, letters[random() % 7]) + letters[random() % 7]);
       }
     }
+    SCOPED_TRACE("round " + std::to_string(round));
     ListBox oneByOne = sortedWith(first);
     ListBox bulk = sortedWith(first);
     const int selected = first.empty() ? -1 : static_cast<int>(random() % first.size());

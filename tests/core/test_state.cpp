@@ -59,7 +59,7 @@ TEST(StateTest, LimitBoxesKeepTheirFirstThreeCharacters) {
   for (TextId id : {TextId::sfrag, TextId::stime, TextId::smaxcl}) {
     for (const auto& [value, kept] : cases) {
       s.setText(id, value);
-      EXPECT_EQ(s.text(id).text, kept);
+      EXPECT_EQ(s.text(id).text, kept) << "box " << static_cast<int>(id) << ", \"" << value << '"';
     }
   }
   s.setText(TextId::sop1, "12345");

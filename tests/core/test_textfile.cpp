@@ -115,6 +115,7 @@ TEST(CodePage1252, CharactersItLacksBecomeQuestionMarks) {
 TEST_F(TextFileTest, FailedReplaceLeavesTheOldFileWhole) {
   for (auto fault : {FaultyPlatform::Fault::Write, FaultyPlatform::Fault::Close,
                      FaultyPlatform::Fault::Rename}) {
+    SCOPED_TRACE("fault " + std::to_string(static_cast<int>(fault)));
     writeBytes("record.tvn", crlf({"old", "record"}));
     FaultyPlatform faulty;
     faulty.fault = fault;
