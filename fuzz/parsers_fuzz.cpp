@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "archives.h"
 #include "listfiles.h"
 #include "numbers.h"
 #include "platform/codepage1252.h"
@@ -26,6 +27,12 @@ class MemoryReader : public tfp::ByteReader {
     std::memcpy(buffer, bytes_.data() + at_, n);
     at_ += n;
     return static_cast<long long>(n);
+  }
+  long long size() override { return static_cast<long long>(bytes_.size()); }
+  bool readAt(unsigned long long offset, char* buffer, std::size_t count) override {
+    if (offset > bytes_.size() || count > bytes_.size() - offset) return false;
+    std::memcpy(buffer, bytes_.data() + offset, count);
+    return true;
   }
 
  private:
@@ -70,7 +77,7 @@ class MemoryPlatform : public tfp::Platform {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const int parser = data[0] % 5;
+  const int parser = data[0] % 6;
   const std::size_t chunk = 1 + data[1];
   const std::string input(reinterpret_cast<const char*>(data + 2), size - 2);
   switch (parser) {
@@ -97,6 +104,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 3: {  // the code page: a file's bytes survive a round trip
       if (tfp::utf8ToCp1252(tfp::cp1252ToUtf8(input)) != input) __builtin_trap();
       tfp::utf8ToCp1252(input);
+      break;
+    }
+    case 5: {  // the directories of the game's archives, as a .pak and as a zip
+      MemoryReader pak(input, chunk);
+      MemoryReader zip(input, chunk);
+      std::size_t bytes = 0;
+      for (const auto& name : tfp::pakEntryNames(pak)) bytes += name.size();
+      for (const auto& name : tfp::zipEntryNames(zip)) bytes += name.size();
+      if (bytes > 2 * input.size()) __builtin_trap();  // no more than the archive holds
       break;
     }
     default: {  // names from a data folder

@@ -17,6 +17,11 @@ class ByteReader {
   // Reads up to `size` bytes into `buffer`; returns how many were read, 0 at the end of the file.
   // A read error returns -1.
   virtual long long read(char* buffer, std::size_t size) = 0;
+  // The file's size in bytes; -1 when it cannot be told.
+  virtual long long size() = 0;
+  // Reads exactly `size` bytes from `offset` on, wherever the sequential reads are; false when
+  // they are not all there.
+  virtual bool readAt(unsigned long long offset, char* buffer, std::size_t size) = 0;
 };
 
 // An advisory lock the program holds until it drops this object or ends, however it ends.

@@ -30,6 +30,21 @@ class FdReader : public ByteReader {
       if (n >= 0 || errno != EINTR) return n;
     }
   }
+  long long size() override {
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+  }
+  bool readAt(unsigned long long offset, char* buffer, std::size_t count) override {
+    while (count > 0) {
+      const ssize_t n = ::pread(fd_, buffer, count, static_cast<off_t>(offset));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      buffer += n;
+      offset += static_cast<unsigned long long>(n);
+      count -= static_cast<std::size_t>(n);
+    }
+    return true;
+  }
 
  private:
   int fd_;

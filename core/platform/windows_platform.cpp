@@ -75,6 +75,30 @@ class HandleReader : public ByteReader {
     if (!::ReadFile(file_, buffer, chunk, &got, nullptr)) return -1;
     return got;
   }
+  long long size() override {
+    LARGE_INTEGER bytes{};
+    return ::GetFileSizeEx(file_, &bytes) ? bytes.QuadPart : -1;
+  }
+  bool readAt(unsigned long long offset, char* buffer, std::size_t count) override {
+    // A positioned read moves the file pointer: the sequential reads go on where they were.
+    LARGE_INTEGER here{};
+    LARGE_INTEGER none{};
+    if (!::SetFilePointerEx(file_, none, &here, FILE_CURRENT)) return false;
+    bool complete = true;
+    while (complete && count > 0) {
+      OVERLAPPED at{};
+      at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+      at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
+      DWORD got = 0;
+      complete = ::ReadFile(file_, buffer, chunk, &got, &at) && got > 0;
+      buffer += got;
+      offset += got;
+      count -= got;
+    }
+    ::SetFilePointerEx(file_, here, nullptr, FILE_BEGIN);
+    return complete;
+  }
 
  private:
   HANDLE file_;

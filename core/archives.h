@@ -1,0 +1,22 @@
+// The directories of the game's archives: id's .pak files and the zip-based .pk3 and .pkz files.
+// Only the directory is read, never an entry's data; a broken, truncated or hostile archive gives
+// what it holds up to the damage, and never more than its bytes can hold.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tfp {
+
+class ByteReader;
+
+// The entry names of a .pak: the header "PACK", the directory's offset and length, then 64 bytes
+// an entry (a 56-byte name ended by a NUL, the data's offset and length). An entry whose name has
+// no NUL is skipped. Names are the archive's bytes.
+std::vector<std::string> pakEntryNames(ByteReader& file);
+
+// The entry names of a zip archive, from its central directory (found through the end record in
+// the last 64 KiB of the file). Names are the archive's bytes.
+std::vector<std::string> zipEntryNames(ByteReader& file);
+
+}  // namespace tfp

@@ -1,0 +1,27 @@
+// The maps installed for the game, offered when a map is added.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tfp {
+
+class Platform;
+class Q2M;
+
+// The map an archive entry or a file name stands for: "maps/<name>.bsp" (the folder and the
+// extension in any case) gives <name>, as stored; anything else, or a name with a folder of its
+// own or a control character, gives the empty string.
+std::string mapOfEntry(const std::string& entry);
+
+// Every maps/*.bsp in each of the game's folders (relative to the current directory; the empty
+// folder is the game directory itself), loose or inside the folder's .pak, .pk3 and .pkz
+// archives. Each name once, sorted as the map list sorts. A folder, file or archive that cannot
+// be read only adds nothing.
+std::vector<std::string> installedMaps(Platform& platform, const std::vector<std::string>& folders);
+
+// The folders to look in: baseq2, then the folder of each mod of the mod list whose record can be
+// read and whose folder stays inside the game directory.
+std::vector<std::string> gameFolders(Q2M& q2m);
+
+}  // namespace tfp
