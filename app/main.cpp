@@ -1,11 +1,26 @@
-// Tavrin Fragstart Pro: run it with the Quake II directory as the current directory.
+// Tavrin Fragstart Pro: run it with the Quake II directory as the current directory (or name it
+// with --game-dir). The options that need no window are handled before the toolkit starts, so
+// they work without any display.
 #include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "options.h"
+#include "platform/platform.h"
 #include "program.h"
 #include "startup_probe.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const tfp::Options options = tfp::parseOptions(arguments);
+  if (options.action != tfp::Options::Action::Window) {
+    const auto platform = tfp::makeSystemPlatform();
+    return tfp::runWithoutWindow(options, *platform, "tavrin-fragstart", std::cout, std::cerr);
+  }
+  if (!tfp::enterGameDirectory(options, std::cerr)) return 1;
+  int qtArgc = 1;  // the toolkit gets no option of ours
+  QApplication app(qtArgc, argv);
   tfp::installStartupProbe();
   tfp::ui::Program program;
   if (!program.start()) return 1;  // another launcher runs in this folder

@@ -1,0 +1,130 @@
+#include "options.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "host.h"
+#include "launch.h"
+#include "q2m.h"
+#include "settings.h"
+
+namespace tfp {
+namespace {
+
+// The host of a start without windows: a message goes to the error stream.
+class ConsoleHost : public Host {
+ public:
+  explicit ConsoleHost(std::ostream& err) : err_(err) {}
+  void messageBox(const std::string& text) override {
+    err_ << text << '\n';
+    ++messages;
+  }
+  void showWindow(Window) override {}
+  bool openDocument(const std::string&) override { return false; }
+  void closeWindow(Window) override {}
+  int messages = 0;
+
+ private:
+  std::ostream& err_;
+};
+
+Options failed(const std::string& error) {
+  Options options;
+  options.action = Options::Action::Error;
+  options.error = error;
+  return options;
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& arguments) {
+  Options options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    Options::Action action = Options::Action::Window;
+    if (argument == "--help" || argument == "-h") {
+      action = Options::Action::Help;
+    } else if (argument == "--version") {
+      action = Options::Action::Version;
+    } else if (argument == "--print-command") {
+      action = Options::Action::PrintCommand;
+    } else if (argument == "--start-server") {
+      action = Options::Action::StartServer;
+    } else if (argument == "--game-dir" || argument.rfind("--game-dir=", 0) == 0) {
+      if (argument == "--game-dir" && i + 1 == arguments.size()) {
+        return failed("option '--game-dir' needs a directory");
+      }
+      options.gameDirectory = argument == "--game-dir" ? arguments[++i] : argument.substr(11);
+      if (options.gameDirectory.empty()) return failed("option '--game-dir' needs a directory");
+      continue;
+    } else {
+      return failed("unknown option '" + argument + "'");
+    }
+    if (options.action != Options::Action::Window && options.action != action) {
+      return failed("option '" + argument + "' cannot be combined with the one before it");
+    }
+    options.action = action;
+  }
+  return options;
+}
+
+std::string usage(const std::string& program) {
+  return "Usage: " + program +
+         " [--game-dir DIR] [--print-command | --start-server]\n"
+         "Starts Tavrin Fragstart Pro, a launcher for Quake II servers, in the game directory\n"
+         "(the current directory, or DIR). Without an option it opens its window.\n"
+         "\n"
+         "  --game-dir DIR    the Quake II directory, which holds Quake2.exe and tvnFiles\n"
+         "  --print-command   print the command line that START SERVER would run for the saved\n"
+         "                    setup (the selected mod, map or cycle, and their settings)\n"
+         "  --start-server    run that launch: write maps.txt and start the game, without a "
+         "window\n"
+         "  --help            show this help\n"
+         "  --version         show the version\n";
+}
+
+bool enterGameDirectory(const Options& options, std::ostream& err) {
+  if (options.gameDirectory.empty()) return true;
+  std::error_code error;
+  std::filesystem::current_path(std::filesystem::u8path(options.gameDirectory), error);
+  if (!error) return true;
+  err << "Tavrin Fragstart can't use the game directory " << options.gameDirectory << ": "
+      << error.message() << ".\n";
+  return false;
+}
+
+int runWithoutWindow(const Options& options, Platform& platform, const std::string& program,
+                     std::ostream& out, std::ostream& err) {
+  switch (options.action) {
+    case Options::Action::Help:
+      out << usage(program);
+      return 0;
+    case Options::Action::Version:
+      out << kProgramTitle << '\n';
+      return 0;
+    case Options::Action::Error:
+      err << program << ": " << options.error << "\n"
+          << "Try '" << program << " --help'.\n";
+      return 2;
+    case Options::Action::Window:
+      return 2;  // not an action without a window
+    case Options::Action::PrintCommand:
+    case Options::Action::StartServer:
+      break;
+  }
+  if (!enterGameDirectory(options, err)) return 1;
+  ConsoleHost host(err);
+  Q2M q2m(platform, host);
+  const bool start = options.action == Options::Action::StartServer;
+  // Starting writes maps.txt (and, to close the launcher, settings.tvn): not beside a running one.
+  if (start && !acquireDataFolder(q2m)) return 1;
+  loadSequence(q2m);
+  if (!start) {
+    out << commandLine(q2m.state) << '\n';
+    return host.messages == 0 ? 0 : 1;
+  }
+  Command1(q2m);
+  return host.messages == 0 ? 0 : 1;
+}
+
+}  // namespace tfp

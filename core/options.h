@@ -1,0 +1,35 @@
+// The program's command-line options: with none it is the window; the others start the saved
+// setup, or print its command line, without any window (no display needed).
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tfp {
+
+class Platform;
+
+struct Options {
+  enum class Action { Window, PrintCommand, StartServer, Help, Version, Error };
+  Action action = Action::Window;
+  std::string gameDirectory;  // empty: the current directory
+  std::string error;          // for Error: what was wrong
+};
+
+// Reads the arguments after the program's name.
+Options parseOptions(const std::vector<std::string>& arguments);
+
+// What --help prints.
+std::string usage(const std::string& program);
+
+// Changes into the game directory, if one was given; false (after telling `err`) when it cannot.
+bool enterGameDirectory(const Options& options, std::ostream& err);
+
+// Runs an action that needs no window: prints the command line START SERVER would run for the
+// saved setup, or runs that launch, or prints the help or the version. What the window would show
+// in a message box goes to `err`, with a non-zero exit status. Returns the exit status.
+int runWithoutWindow(const Options& options, Platform& platform, const std::string& program,
+                     std::ostream& out, std::ostream& err);
+
+}  // namespace tfp
