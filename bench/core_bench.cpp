@@ -4,7 +4,10 @@
 //                23 lines to a new file and a rename                                  bar 2.0
 //   launch       START SERVER to the game started vs starting the same program directly bar 1.2
 //   list load    loading 20,000 names vs 10,000 (n log n gives about 2.1, n squared 4)
+//   map scan     the maps installed (5,000 loose, 50 .pak of 200) vs a bare walk that opens each
+//                archive and reads its directory                                       bar 1.3
 // It works in a temporary game directory of its own, removed at the end.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 
 #include "launch.h"
 #include "listfiles.h"
+#include "mapscan.h"
 #include "modrecord.h"
 #include "platform/command_line.h"
 #include "platform/posix_platform.h"
@@ -62,6 +66,29 @@ void report(const char* name, std::pair<double, double> m, double bar) {
 
 void write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string littleEndianBytes(std::uint32_t value) {
+  return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+          static_cast<char>(value >> 24)};
+}
+
+std::uint32_t littleEndian(const char* bytes) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+  return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+// A .pak of `count` maps named after the archive, with a little data before its directory.
+std::string pakOf(int number, int count) {
+  const std::string data(4096, 'd');
+  std::string directory;
+  for (int i = 0; i < count; ++i) {
+    std::string name = "maps/p" + std::to_string(number) + "m" + std::to_string(i) + ".bsp";
+    name.resize(56, '\0');
+    directory += name + littleEndianBytes(12) + littleEndianBytes(4096);
+  }
+  return "PACK" + littleEndianBytes(12 + static_cast<std::uint32_t>(data.size())) +
+         littleEndianBytes(static_cast<std::uint32_t>(directory.size())) + data + directory;
 }
 
 }  // namespace
@@ -127,6 +154,33 @@ int main() {
       "list load  %9.1f us for 20,000 vs %9.1f us for 10,000  ratio %.2f  (n log n: "
       "about 2.1)\n",
       m.first, m.second, m.first / m.second);
+
+  // The maps installed: 5,000 loose maps and 50 .pak archives of 200 maps each, against a bare
+  // walk of the same tree that opens each archive and reads its directory's bytes.
+  fs::create_directories("baseq2/maps");
+  for (int i = 0; i < 5000; ++i) write("baseq2/maps/loose" + std::to_string(i) + ".bsp", "");
+  for (int p = 0; p < 50; ++p) write("baseq2/pak" + std::to_string(p) + ".pak", pakOf(p, 200));
+  const auto scan = medians(
+      15, [&] { tfp::installedMaps(platform, {"baseq2"}); },
+      [] {
+        std::size_t names = 0;
+        for (const auto& entry : fs::directory_iterator("baseq2/maps")) {
+          names += entry.path().filename().string().size();
+        }
+        char header[12];
+        std::string directory;
+        for (const auto& entry : fs::directory_iterator("baseq2")) {
+          if (entry.path().extension() != ".pak") continue;
+          const int fd = ::open(entry.path().c_str(), O_RDONLY);
+          if (::pread(fd, header, 12, 0) == 12) {
+            directory.resize(littleEndian(header + 8));
+            names += ::pread(fd, directory.data(), directory.size(), littleEndian(header + 4));
+          }
+          ::close(fd);
+        }
+        if (names == 0) std::abort();
+      });
+  report("map scan", scan, 1.3);
 
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(game);

@@ -1,6 +1,7 @@
 #include "listbox.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "utf8.h"
 
@@ -26,23 +27,36 @@ char32_t nextFolded(const std::string& s, std::size_t& i) {
   }
 }
 
-// The text folded character by character: comparing two keys is comparing their texts ignoring
-// case.
-std::u32string foldedKey(const std::string& s) {
-  std::u32string key;
+// The text folded character by character, as UTF-8: UTF-8 keeps the order of the characters, so
+// comparing two keys byte by byte is comparing their texts ignoring case.
+std::string foldedKey(const std::string& s) {
+  std::string key;
   key.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) key += nextFolded(s, i);
+  for (std::size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (static_cast<unsigned char>(c) < 0x80) {
+      key += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+      ++i;
+    } else {
+      appendUtf8(key, nextFolded(s, i));
+    }
+  }
   return key;
 }
 
-// A stable sort that folds each name once, not at every comparison.
+// A stable sort that folds each name once, not at every comparison, and moves only indexes.
 void sortIgnoringCase(std::vector<std::string>& items) {
-  std::vector<std::pair<std::u32string, std::string>> keyed;
-  keyed.reserve(items.size());
-  for (std::string& item : items) keyed.emplace_back(foldedKey(item), std::move(item));
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
+  std::vector<std::string> keys;
+  keys.reserve(items.size());
+  for (const std::string& item : items) keys.push_back(foldedKey(item));
+  std::vector<std::size_t> order(items.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::vector<std::string> sorted;
+  sorted.reserve(items.size());
+  for (const std::size_t index : order) sorted.push_back(std::move(items[index]));
+  items.swap(sorted);
 }
 
 }  // namespace

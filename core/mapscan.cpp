@@ -1,8 +1,8 @@
 #include "mapscan.h"
 
 #include <algorithm>
-#include <cctype>
-#include <set>
+#include <string>
+#include <unordered_set>
 
 #include "archives.h"
 #include "datafolder.h"
@@ -14,31 +14,42 @@
 namespace tfp {
 namespace {
 
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+char lowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
-bool endsWith(const std::string& text, const std::string& lowerSuffix) {
-  return text.size() >= lowerSuffix.size() &&
-         lower(text.substr(text.size() - lowerSuffix.size())) == lowerSuffix;
+// Whether `text` holds `lowerPart` at `at`, in any case.
+bool holdsAt(const std::string& text, std::size_t at, const char* lowerPart, std::size_t size) {
+  if (at + size > text.size()) return false;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (lowerAscii(text[at + i]) != lowerPart[i]) return false;
+  }
+  return true;
+}
+
+bool endsWith(const std::string& text, const char* lowerSuffix) {
+  const std::size_t size = std::char_traits<char>::length(lowerSuffix);
+  return text.size() >= size && holdsAt(text, text.size() - size, lowerSuffix, size);
 }
 
 bool isArchive(const std::string& name) {
   return endsWith(name, ".pak") || endsWith(name, ".pk3") || endsWith(name, ".pkz");
 }
 
+// The map a name in a maps folder stands for ("<name>.bsp"), or empty.
+std::string mapOfFileName(const std::string& name) {
+  if (name.size() <= 4 || !endsWith(name, ".bsp")) return {};
+  const bool plain = std::none_of(name.begin(), name.end() - 4, [](char c) {
+    return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  return plain ? name.substr(0, name.size() - 4) : std::string();
+}
+
 }  // namespace
 
 std::string mapOfEntry(const std::string& entry) {
-  if (entry.size() <= 9 || lower(entry.substr(0, 5)) != "maps/" || !endsWith(entry, ".bsp")) {
-    return {};
-  }
-  const std::string name = entry.substr(5, entry.size() - 9);
-  const bool plain = std::none_of(name.begin(), name.end(), [](char c) {
-    return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-  });
-  return plain ? name : std::string();
+  if (!holdsAt(entry, 0, "maps/", 5)) return {};
+  return mapOfFileName(entry.substr(5));
 }
 
 std::vector<std::string> installedMaps(Platform& platform,
@@ -46,26 +57,29 @@ std::vector<std::string> installedMaps(Platform& platform,
   const std::string directory = platform.currentDirectory();
   if (directory.empty()) return {};
   const char sep = platform.pathSeparator();
-  std::set<std::string> bytes;  // the names as the files hold them, each once
-  const auto add = [&bytes](const std::string& entry) {
-    const std::string map = mapOfEntry(entry);
-    if (!map.empty()) bytes.insert(map);
+  std::unordered_set<std::string> seen;  // the names as the files hold them, each once
+  std::vector<std::string> maps;
+  const auto add = [&](std::string map) {
+    if (!map.empty() && seen.insert(map).second) maps.push_back(platform.fileBytesToUtf8(map));
   };
   for (const std::string& folder : folders) {
     const std::string path = folder.empty() ? directory : directory + sep + folder;
-    for (const std::string& name : platform.listFolder(path + sep + "maps")) add("maps/" + name);
+    for (const std::string& name : platform.listFolder(path + sep + "maps")) {
+      add(mapOfFileName(name));
+    }
     for (const std::string& name : platform.listFolder(path)) {
       if (!isArchive(name)) continue;
       const auto file = platform.openForReading(path + sep + name);
       if (!file) continue;
       const auto entries = endsWith(name, ".pak") ? pakEntryNames(*file) : zipEntryNames(*file);
-      for (const std::string& entry : entries) add(entry);
+      for (const std::string& entry : entries) add(mapOfEntry(entry));
     }
   }
+  return maps;
+}
+
+std::vector<std::string> sortedMaps(std::vector<std::string> maps) {
   ListBox sorted(ListBox::Order::Sorted);
-  std::vector<std::string> maps;
-  maps.reserve(bytes.size());
-  for (const std::string& map : bytes) maps.push_back(platform.fileBytesToUtf8(map));
   sorted.addItems(std::move(maps));
   return sorted.items();
 }

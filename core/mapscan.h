@@ -16,9 +16,12 @@ std::string mapOfEntry(const std::string& entry);
 
 // Every maps/*.bsp in each of the game's folders (relative to the current directory; the empty
 // folder is the game directory itself), loose or inside the folder's .pak, .pk3 and .pkz
-// archives. Each name once, sorted as the map list sorts. A folder, file or archive that cannot
-// be read only adds nothing.
+// archives, each name once, in the order found. A folder, file or archive that cannot be read
+// only adds nothing.
 std::vector<std::string> installedMaps(Platform& platform, const std::vector<std::string>& folders);
+
+// The maps sorted as the map list sorts them, for showing.
+std::vector<std::string> sortedMaps(std::vector<std::string> maps);
 
 // The folders to look in: baseq2, then the folder of each mod of the mod list whose record can be
 // read and whose folder stays inside the game directory.

@@ -1,5 +1,6 @@
 #include "platform/codepage1252.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "utf8.h"
@@ -26,6 +27,11 @@ int byteFor(char32_t c) {
 }  // namespace
 
 std::string cp1252ToUtf8(const std::string& bytes) {
+  // Plain ASCII, as names mostly are, is the same in both.
+  if (std::none_of(bytes.begin(), bytes.end(),
+                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    return bytes;
+  }
   std::string out;
   out.reserve(bytes.size());
   for (const char ch : bytes) {

@@ -132,8 +132,9 @@ TEST_F(MapScanTest, InstalledMapsComeFromEveryFolderLooseOrArchived) {
   writeBytes("ctf/pak1.PKZ", zip({"maps/ctf2.bsp", "maps/CTF3.BSP"}));
   writeBytes("ctf/extra.pk3", zip({"maps/ctf4.bsp"}));
   writeBytes("ctf/readme.zip", zip({"maps/notamap.bsp"}));  // not an archive the game reads
-  EXPECT_EQ(installedMaps(platform, {"baseq2", "ctf", "missing", "empty"}),
+  EXPECT_EQ(sortedMaps(installedMaps(platform, {"baseq2", "ctf", "missing", "empty"})),
             (Lines{"base1", "ctf2", "CTF3", "ctf4", "q2ctf1", "q2dm1"}));
+  EXPECT_EQ(installedMaps(platform, {"ctf"}).size(), 4u) << "each name once";
 }
 
 TEST_F(MapScanTest, TheFoldersAreBaseq2AndTheModsFolders) {
