@@ -19,10 +19,8 @@ Program::Program(std::unique_ptr<Platform> platform)
 Program::~Program() {
   sessionEnd_.reset();
   host_.attach(nullptr, nullptr);
-  // The dialogs close before the main window goes.
-  for (Window w : {Window::Help, Window::copyright, Window::q2mod, Window::q2map, Window::q2edit}) {
-    delete host_.dialog(w);
-  }
+  // The dialogs go before the main window.
+  host_.deleteDialogs();
 }
 
 bool Program::start() {

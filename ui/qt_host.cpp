@@ -6,7 +6,6 @@
 #include <QUrl>
 
 #include "common/style.h"
-#include "dialogs/dialog_logic.h"
 #include "dialogs/dialog_views.h"
 #include "main/main_window.h"
 #include "q2m.h"
@@ -14,8 +13,14 @@
 namespace tfp::ui {
 
 QWidget* QtHost::dialog(Window window) const {
-  const auto it = dialogs_.find(window);
-  return it == dialogs_.end() ? nullptr : it->second.data();
+  if (!isOpen(window)) return nullptr;
+  const auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void QtHost::deleteDialogs() {
+  for (auto& [window, widget] : windows_) delete widget.data();
+  windows_.clear();
 }
 
 void QtHost::messageBox(const std::string& text) {
@@ -34,7 +39,12 @@ void QtHost::dismissMessage() {
   if (openMessage_) openMessage_->done(QMessageBox::Ok);
 }
 
-QWidget* QtHost::makeDialog(Window window) {
+bool QtHost::openDocument(const std::string& path) {
+  if (opener_) return opener_(path);
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+FormWindow* QtHost::makeDialog(Window window, const ModFields& fields) {
   const auto changed = [this] {
     if (main_) main_->refresh();
   };
@@ -42,11 +52,8 @@ QWidget* QtHost::makeDialog(Window window) {
     case Window::q2map:
       return new AddMapDialog(*q2m_, changed);
     case Window::q2mod:
-      return new ModDialog(*q2m_, ModFields{}, false, changed);
     case Window::q2edit:
-      if (const auto fields = q2editLoad(*q2m_))
-        return new ModDialog(*q2m_, *fields, true, changed);
-      return nullptr;  // the missing-record path has run
+      return new ModDialog(*q2m_, fields, window, changed);
     case Window::Help:
     case Window::copyright:
       return new InfoDialog(q2m_->platform, *this, window);
@@ -56,35 +63,36 @@ QWidget* QtHost::makeDialog(Window window) {
   return nullptr;
 }
 
-void QtHost::showWindow(Window window) {
-  if (QWidget* open = dialog(window)) {
-    // Open already: only to the front, as it is.
-    open->raise();
-    open->activateWindow();
-    return;
-  }
-  if (!q2m_) return;
-  QWidget* created = makeDialog(window);
+void QtHost::createDialog(Window window, const ModFields& fields) {
+  FormWindow* created = makeDialog(window, fields);
   if (!created) return;
-  dialogs_[window] = created;
-  const bool modDialog = window == Window::q2mod || window == Window::q2edit;
-  centre(created, modDialog ? main_ : nullptr);
+  created->setAttribute(Qt::WA_DeleteOnClose);
+  // Closed by its own close box, or for the program: no longer open.
+  QObject::connect(created, &FormWindow::closed, created, [this, window, created] {
+    if (windows_[window] == created) dialogClosed(window);
+  });
+  windows_[window] = created;
+  const bool onMainWindow = created->form().placement == forms::Placement::CentreOfMainWindow;
+  centre(created, onMainWindow ? main_ : nullptr);
   created->show();
   created->activateWindow();
   created->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-bool QtHost::openDocument(const std::string& path) {
-  if (opener_) return opener_(path);
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+void QtHost::bringToFront(Window window) {
+  // Open already: only to the front, as it is.
+  if (QWidget* open = windows_[window]) {
+    open->raise();
+    open->activateWindow();
+  }
 }
 
-void QtHost::closeWindow(Window window) {
-  if (window == Window::Q2M) {
-    if (main_) main_->closeForProgram();
-    return;
-  }
-  if (QWidget* open = dialog(window)) open->close();  // deleted once closed
+void QtHost::destroyDialog(Window window) {
+  if (QWidget* open = windows_[window]) open->close();  // deleted once closed
+}
+
+void QtHost::closeMainWindow() {
+  if (main_) main_->closeForProgram();
 }
 
 }  // namespace tfp::ui

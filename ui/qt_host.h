@@ -1,5 +1,6 @@
-// The program's windows as the launcher's logic sees them: message boxes, the dialogs (each open
-// at most once), documents opened, the main window closed.
+// The program's windows as the launcher's logic sees them: message boxes, documents opened, and the
+// dialogs, which DialogHost keeps (each open at most once); this host only makes, raises and closes
+// their Qt windows.
 #pragma once
 
 #include <QPointer>
@@ -7,21 +8,19 @@
 #include <functional>
 #include <map>
 
-#include "host.h"
+#include "dialogs/dialog_host.h"
 
 class QMessageBox;
 
-namespace tfp {
-class Q2M;
-}
-
 namespace tfp::ui {
 
+class FormWindow;
 class MainWindow;
 
-class QtHost : public Host {
+class QtHost : public DialogHost {
  public:
   void attach(Q2M* q2m, MainWindow* main) {
+    DialogHost::attach(q2m);
     q2m_ = q2m;
     main_ = main;
   }
@@ -31,22 +30,29 @@ class QtHost : public Host {
   }
   // The dialog if it is open.
   QWidget* dialog(Window window) const;
+  // Deletes every dialog window at once, open or closing; for the end of the program.
+  void deleteDialogs();
   // Whether a message box is open: the step that asked for it waits for its answer.
   bool showingMessage() const { return openMessage_ != nullptr; }
   // Answers the open message box with its only button, OK.
   void dismissMessage();
 
   void messageBox(const std::string& text) override;
-  void showWindow(Window window) override;
   bool openDocument(const std::string& path) override;
-  void closeWindow(Window window) override;
+
+ protected:
+  void createDialog(Window window, const ModFields& fields) override;
+  void bringToFront(Window window) override;
+  void destroyDialog(Window window) override;
+  void closeMainWindow() override;
 
  private:
-  QWidget* makeDialog(Window window);
+  FormWindow* makeDialog(Window window, const ModFields& fields);
 
   Q2M* q2m_ = nullptr;
   MainWindow* main_ = nullptr;
-  std::map<Window, QPointer<QWidget>> dialogs_;
+  // The Qt window of each dialog made; one that has closed goes once Qt deletes it.
+  std::map<Window, QPointer<QWidget>> windows_;
   std::function<bool(const std::string&)> opener_;
   QMessageBox* openMessage_ = nullptr;
 };

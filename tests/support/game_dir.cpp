@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -80,9 +78,7 @@ std::string GameDirTest::at(const std::string& relative) const {
 }
 
 void GameDirTest::writeBytes(const std::string& relative, const std::string& bytes) const {
-  std::ofstream out(fsPath(at(relative)), std::ios::binary | std::ios::trunc);
-  out << bytes;
-  ASSERT_TRUE(out.good()) << relative;
+  ASSERT_TRUE(writeFile(fsPath(at(relative)), bytes)) << relative;
 }
 
 void GameDirTest::writeCrlfLines(const std::string& relative,
@@ -107,10 +103,7 @@ bool GameDirTest::removeFile(const std::string& relative) const {
 }
 
 std::string GameDirTest::readBytes(const std::string& relative) const {
-  std::ifstream in(fsPath(at(relative)), std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  return readFile(fsPath(at(relative)));
 }
 
 std::vector<std::string> GameDirTest::listDir(const std::string& relative) const {
@@ -121,12 +114,6 @@ std::vector<std::string> GameDirTest::listDir(const std::string& relative) const
     names.push_back(it->path().filename().u8string());
   }
   return names;
-}
-
-std::string crlf(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const auto& line : lines) bytes += line + "\r\n";
-  return bytes;
 }
 
 }  // namespace tfp::testing

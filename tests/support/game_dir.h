@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host.h"
+#include "support/files.h"
 
 namespace tfp::testing {
 
@@ -47,9 +48,6 @@ class GameDirTest : public ::testing::Test {
   std::filesystem::path made_;
   std::filesystem::path previous_;
 };
-
-// Joins lines each ended by CR LF, as the data files hold them.
-std::string crlf(const std::vector<std::string>& lines);
 
 // Records what the launcher asked of its windows.
 class RecordingHost : public Host {

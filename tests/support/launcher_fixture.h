@@ -7,15 +7,11 @@
 
 #include "modrecord.h"
 #include "q2m.h"
+#include "support/files.h"
 #include "support/game_dir.h"
 #include "support/system_platform.h"
 
 namespace tfp::testing {
-
-// The 23 lines of a record: the descriptors of `fields` and the given settings.
-std::vector<std::string> recordLines(const ModFields& fields,
-                                     const std::vector<std::string>& settings = {
-                                         "0", "0", "0", "0", "0", "0", "0", "0", "0", "", "0"});
 
 // The system's platform, logging each file replace and process start in order.
 class LoggingPlatform : public SystemPlatform {

@@ -1,36 +1,42 @@
-// The look shared by the program's windows: twips, colours, the font.
+// The look shared by the program's windows: places and colours of the window tables in Qt's
+// terms, the font, the tool windows.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
+#include <string_view>
+
+#include "forms/forms.h"
+
+class QWidget;
 
 namespace tfp::ui {
 
-// Window geometry is given in twips; one logical pixel is 15 twips (96 dpi), and Qt's high-DPI
-// scaling does the rest. The edges are rounded, so neighbouring elements stay neighbours.
-constexpr int kTwipsPerPixel = 15;
-QRect twips(int left, int top, int width, int height);
-int twipsToPixels(int twips);
+// A place of the window tables in logical pixels (Qt's high-DPI scaling does the rest).
+QRect pixelRect(const forms::Rect& twips);
 
-inline const QColor kTeal(53, 168, 134);
-inline const QColor kLightTeal(73, 188, 156);
-inline const QColor kLinkRed(240, 15, 0);
+// A colour of the window tables; `fallback` where the table leaves the colour to the toolkit
+// (Default) or to whatever lies below (Transparent).
+QColor qColor(const forms::Colour& colour, const QColor& fallback = {});
 
-// The teal text boxes without border of every window.
-inline constexpr const char* kTealFieldStyle =
-    "QLineEdit { background: #35A886; color: black; border: none; padding: 0px; }"
-    "QLineEdit:disabled { color: #1E5E4B; }";
+// A text of the window tables (UTF-8).
+QString qText(std::string_view text);
+
+// The style of a borderless text box in the given colours; a disabled box shows its text in a
+// darker shade of its background.
+QString fieldStyleSheet(const QColor& background, const QColor& text);
 
 // "MS Sans Serif" 8.25 pt, loaded from the system's fonts when it lacks the family; a plain
 // sans-serif when neither exists.
-QFont windowFont(bool bold = false);
+QFont windowFont(bool bold = false, bool underline = false);
 // Loads the font once; called before the first window is made.
 void loadWindowFont();
 
-// Fixed-size tool window without minimise and maximise buttons, not in the task bar, with the
-// given inner size in twips.
-void makeToolWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips);
+// Makes `window` the form's window: a fixed-size tool window without minimise and maximise
+// buttons, not in the task bar, with the form's caption, inner size and background colour.
+void makeToolWindow(QWidget* window, const forms::Form& form);
 // Centres a window on the screen, or on `owner` when one is given.
 void centre(QWidget* window, const QWidget* owner = nullptr);
 

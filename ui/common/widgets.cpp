@@ -9,6 +9,32 @@
 
 namespace tfp::ui {
 
+Qt::CheckState checkState(int value) {
+  switch (value) {
+    case 1:
+      return Qt::Checked;
+    case 2:
+      return Qt::PartiallyChecked;
+    default:
+      return Qt::Unchecked;
+  }
+}
+
+QString imageResource(forms::Image image) {
+  const std::string_view stem = forms::imageInfo(image).stem;
+  return stem.empty() ? QString() : ":/images/" + qText(stem) + ".svg";
+}
+
+QCursor imageCursor(forms::Image image) {
+  const forms::ImageInfo& info = forms::imageInfo(image);
+  QSvgRenderer renderer(imageResource(image));
+  QPixmap pixmap(info.width, info.height);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer.render(&painter);
+  return QCursor(pixmap, info.hotX, info.hotY);
+}
+
 void ClickTracker::press(const QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
 }
@@ -20,28 +46,22 @@ bool ClickTracker::release(const QMouseEvent* event, const QRect& rect) {
   return click;
 }
 
-SvgPicture::SvgPicture(QWidget* parent, const QString& objectName, const QRect& geometry,
-                       const QString& resource, Fit fit)
-    : QWidget(parent), fit_(fit) {
-  setObjectName(objectName);
-  setGeometry(geometry);
-  setImage(resource);
-}
+SvgPicture::SvgPicture(QWidget* parent, forms::Fit fit) : QWidget(parent), fit_(fit) {}
 
-void SvgPicture::setImage(const QString& resource) {
-  if (resource == resource_) return;
-  resource_ = resource;
-  renderer_.load(resource);
+void SvgPicture::setImage(forms::Image image) {
+  if (image == image_) return;
+  image_ = image;
+  renderer_.load(imageResource(image));
   update();
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
-  if (resource_.isEmpty() || !renderer_.isValid()) return;
+  if (image_ == forms::Image::None || !renderer_.isValid()) return;
   QPainter painter(this);
   QRectF target = rect();
-  if (fit_ == Fit::NaturalSize) {
+  if (fit_ == forms::Fit::NaturalSize) {
     target = QRectF(QPointF(0, 0), renderer_.defaultSize());
-  } else if (fit_ == Fit::KeepAspectCentred) {
+  } else if (fit_ == forms::Fit::KeepAspectCentred) {
     QSizeF size = renderer_.defaultSize();
     size.scale(target.size(), Qt::KeepAspectRatio);
     target = QRectF(QPointF(0, 0), size);
@@ -58,15 +78,7 @@ void SvgPicture::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.release(event, rect())) emit clicked();
 }
 
-ClickableLabel::ClickableLabel(QWidget* parent, const QString& objectName, const QString& text,
-                               const QRect& geometry)
-    : QLabel(text, parent) {
-  setObjectName(objectName);
-  setGeometry(geometry);
-  setTextFormat(Qt::PlainText);
-  setWordWrap(true);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
   click_.press(event);
@@ -104,6 +116,30 @@ QValidator::State SingleLineEdit::Filter::validate(QString& input, int& pos) con
   return Acceptable;
 }
 
+ShapeWidget::ShapeWidget(QWidget* parent, forms::Kind kind, const QColor& colour)
+    : QWidget(parent), kind_(kind), colour_(colour) {}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  switch (kind_) {
+    case forms::Kind::Ellipse:
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(colour_);
+      painter.drawEllipse(rect());
+      break;
+    case forms::Kind::Line: {
+      const QRect ends = rect().adjusted(1, 1, -1, -1);
+      painter.setPen(colour_);
+      painter.drawLine(ends.topLeft(), ends.bottomRight());
+      break;
+    }
+    default:
+      painter.fillRect(rect(), colour_);
+      break;
+  }
+}
+
 ListBoxModel::ListBoxModel(const ListBox& list, QObject* parent)
     : QAbstractListModel(parent),
       list_(list),
@@ -127,12 +163,8 @@ void ListBoxModel::sync() {
   endResetModel();
 }
 
-ListBoxView::ListBoxView(QWidget* parent, const QString& objectName, const ListBox& list,
-                         const QRect& geometry, const QColor& background, const QColor& text)
-    : QListView(parent), list_(list), model_(new ListBoxModel(list, this)) {
-  setObjectName(objectName);
-  setGeometry(geometry);
-  setModel(model_);
+ListBoxView::ListBoxView(QWidget* parent, const QColor& background, const QColor& text)
+    : QListView(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -146,6 +178,12 @@ ListBoxView::ListBoxView(QWidget* parent, const QString& objectName, const ListB
   }
   setPalette(p);
   setAutoFillBackground(true);
+}
+
+void ListBoxView::setList(const ListBox& list) {
+  list_ = &list;
+  model_ = new ListBoxModel(list, this);
+  setModel(model_);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     const QModelIndexList rows = selectionModel()->selectedRows();
     emit rowSelected(rows.isEmpty() ? -1 : rows.first().row());
@@ -162,10 +200,11 @@ QItemSelectionModel::SelectionFlags ListBoxView::selectionCommand(const QModelIn
 }
 
 void ListBoxView::refresh() {
+  if (!list_) return;
   const QSignalBlocker blockView(this);
   const QSignalBlocker blockSelection(selectionModel());
   model_->sync();
-  const int row = list_.selectedIndex();
+  const int row = list_->selectedIndex();
   const QModelIndexList selected = selectionModel()->selectedRows();
   const int shown = selected.isEmpty() ? -1 : selected.first().row();
   if (row == shown) return;

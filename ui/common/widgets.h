@@ -1,8 +1,9 @@
-// Small widgets the windows are made of: SVG pictures, clickable labels, and list views that
-// mirror a ListBox.
+// Small widgets the windows are made of: SVG pictures, clickable labels, single-line text boxes,
+// shapes, and list views that mirror a ListBox.
 #pragma once
 
 #include <QAbstractListModel>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -10,9 +11,18 @@
 #include <QValidator>
 #include <QWidget>
 
+#include "forms/forms.h"
 #include "listbox.h"
 
 namespace tfp::ui {
+
+// A check box's value (0 off, 1 on, 2 greyed) as Qt shows it.
+Qt::CheckState checkState(int value);
+
+// The resource of one of the windows' images; empty for none.
+QString imageResource(forms::Image image);
+// A pointer made of one of the windows' images, with the image's hot spot.
+QCursor imageCursor(forms::Image image);
 
 // A click is a press and a release of the left button over the same element.
 class ClickTracker {
@@ -27,15 +37,12 @@ class ClickTracker {
   bool pressed_ = false;
 };
 
-// A picture element showing one SVG image from the resources.
+// A picture element showing one of the windows' images, fitted into its place.
 class SvgPicture : public QWidget {
   Q_OBJECT
  public:
-  enum class Fit { Stretch, KeepAspectCentred, NaturalSize };
-  SvgPicture(QWidget* parent, const QString& objectName, const QRect& geometry,
-             const QString& resource = {}, Fit fit = Fit::Stretch);
-  void setImage(const QString& resource);
-  const QString& image() const { return resource_; }
+  SvgPicture(QWidget* parent, forms::Fit fit);
+  void setImage(forms::Image image);
 
  signals:
   void clicked();
@@ -47,9 +54,9 @@ class SvgPicture : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent*) override { click_.doubleClick(); }
 
  private:
-  QString resource_;
+  forms::Image image_ = forms::Image::None;
   QSvgRenderer renderer_;
-  Fit fit_;
+  forms::Fit fit_;
   ClickTracker click_;
 };
 
@@ -57,8 +64,7 @@ class SvgPicture : public QWidget {
 class ClickableLabel : public QLabel {
   Q_OBJECT
  public:
-  ClickableLabel(QWidget* parent, const QString& objectName, const QString& text,
-                 const QRect& geometry);
+  explicit ClickableLabel(QWidget* parent);
 
  signals:
   void clicked();
@@ -97,6 +103,21 @@ class SingleLineEdit : public QLineEdit {
   bool programSets_ = false;
 };
 
+// A shape in one colour: a filled rectangle or ellipse, or a line between the top left and the
+// bottom right corner of its place less a pixel on each side.
+class ShapeWidget : public QWidget {
+  Q_OBJECT
+ public:
+  ShapeWidget(QWidget* parent, forms::Kind kind, const QColor& colour);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  forms::Kind kind_;
+  QColor colour_;
+};
+
 // Shows the items of a ListBox without copying them; sync() tells the view when they changed.
 class ListBoxModel : public QAbstractListModel {
   Q_OBJECT
@@ -112,12 +133,13 @@ class ListBoxModel : public QAbstractListModel {
   int rows_;
 };
 
-// A single-selection list view over a ListBox.
+// A single-selection list view over a ListBox, which it shows once it is given one.
 class ListBoxView : public QListView {
   Q_OBJECT
  public:
-  ListBoxView(QWidget* parent, const QString& objectName, const ListBox& list,
-              const QRect& geometry, const QColor& background, const QColor& text);
+  ListBoxView(QWidget* parent, const QColor& background, const QColor& text);
+  // The list to show, for the view's whole life.
+  void setList(const ListBox& list);
   // Shows the list's items and selection; raises no signal.
   void refresh();
 
@@ -132,8 +154,8 @@ class ListBoxView : public QListView {
   void rowSelected(int row);
 
  private:
-  const ListBox& list_;
-  ListBoxModel* model_;
+  const ListBox* list_ = nullptr;
+  ListBoxModel* model_ = nullptr;
 };
 
 }  // namespace tfp::ui

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/hover_rules.h"
 #include "host.h"
-#include "main/hover_rules.h"
 #include "state.h"
 
 namespace tfp::forms {

@@ -1,24 +1,23 @@
-// The main window on screen: every element at its place, mirroring the main window's state and
-// handing the user's input to its handlers.
+// The main window on screen: the main window's form, mirroring its state and handing the user's
+// input to its handlers.
 #pragma once
 
-#include <QWidget>
 #include <map>
+#include <utility>
+#include <vector>
 
+#include "common/form_builder.h"
+#include "main/main_elements.h"
 #include "q2m.h"
 
 class QCheckBox;
-class QLabel;
-class QPushButton;
 
 namespace tfp::ui {
 
-class HoverButton;
 class ListBoxView;
 class SingleLineEdit;
-class SvgPicture;
 
-class MainWindow : public QWidget {
+class MainWindow : public FormWindow {
   Q_OBJECT
  public:
   explicit MainWindow(Q2M& q2m);
@@ -30,10 +29,7 @@ class MainWindow : public QWidget {
   // Closes the window for the program, after the unload sequence has run.
   void closeForProgram();
 
-  HoverButton* launchButton() const { return launch_; }
-
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,19 +38,10 @@ class MainWindow : public QWidget {
   template <typename Handler>
   void handle(Handler handler);
 
-  void buildTop();
-  void buildMods();
-  void buildSettings();
-  void buildMaps();
-  void makeStrip(const char* name, const QRect& geometry);
-  SingleLineEdit* makeValueBox(TextId id, const char* name, const QRect& geometry, bool centred);
-  QCheckBox* makeCheckBox(CheckId id, const char* name, const QRect& geometry);
-  // A button whose click runs `click`; `enabled`, when given, is the state it mirrors.
-  QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
-                          const QRect& geometry, const QString& toolTip, void (*click)(Q2M&),
-                          const Button* enabled = nullptr);
-  QLabel* makeCaption(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                      bool bold = false);
+  void wire(const forms::Element& row, QWidget* widget);
+  void wireTextBox(TextId id, SingleLineEdit* box);
+  void wireCheckBox(CheckId id, QCheckBox* box);
+  void wireList(ListId id, ListBoxView* list);
 
   Q2M& q2m_;
   Q2MState& s_;
@@ -63,14 +50,8 @@ class MainWindow : public QWidget {
   std::map<TextId, SingleLineEdit*> textBoxes_;
   std::map<CheckId, QCheckBox*> checkBoxes_;
   std::map<ListId, ListBoxView*> lists_;
-  QWidget* cycle_ = nullptr;
-  QLabel* folderLabel_ = nullptr;
-  QLabel* mapLabel_ = nullptr;
-  QLabel* optionCaptions_[3] = {};
-  SvgPicture* singleTab_ = nullptr;
-  SvgPicture* cycleTab_ = nullptr;
-  HoverButton* launch_ = nullptr;
-  std::map<QPushButton*, const Button*> buttons_;
+  // The other elements whose flags, text or image the state keeps.
+  std::vector<std::pair<QWidget*, Mirror>> mirrors_;
 };
 
 }  // namespace tfp::ui

@@ -1,8 +1,8 @@
 // The main window's buttons, tabs and cycle panel, and the image buttons' hover rules.
 #include <gtest/gtest.h>
 
+#include "common/hover_rules.h"
 #include "listfiles.h"
-#include "main/hover_rules.h"
 #include "main/main_events.h"
 #include "settings.h"
 #include "support/faulty_platform.h"

@@ -11,7 +11,6 @@
 #include <QTextDocument>
 #include <functional>
 
-#include "common/hover_button.h"
 #include "common/style.h"
 #include "main/main_window.h"
 #include "program.h"
@@ -476,7 +475,7 @@ class MainWindowTest : public QObject {
     };
     for (const auto& e : elements) {
       QWidget* widget = element(&w, e.name);
-      QCOMPARE(widget->geometry(), twips(e.left, e.top, e.width, e.height));
+      QCOMPARE(widget->geometry(), pixelRect({e.left, e.top, e.width, e.height}));
       if (e.text) {
         const QString text = widget->inherits("QLabel")
                                  ? static_cast<QLabel*>(widget)->text()

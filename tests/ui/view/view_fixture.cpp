@@ -2,15 +2,36 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
 
 #include "main/main_window.h"
 #include "program.h"
+#include "support/files.h"
 
 namespace tfp::ui::testing {
+namespace {
+
+std::filesystem::path fsPath(const QString& path) {
+  return std::filesystem::u8path(path.toStdString());
+}
+
+std::string bytes(const QString& text) {
+  return text.toLatin1().toStdString();
+}
+
+std::vector<std::string> lines(const QStringList& list) {
+  std::vector<std::string> lines;
+  for (const QString& line : list) lines.push_back(bytes(line));
+  return lines;
+}
+
+QByteArray qbytes(const std::string& bytes) {
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
 
 GameDir::GameDir() : previous_(QDir::currentPath()) {
   if (!dir_.isValid() || !QDir::setCurrent(dir_.path())) qFatal("no temporary game directory");
@@ -26,44 +47,32 @@ QString GameDir::path(const QString& relative) const {
 
 void GameDir::write(const QString& relative, const QByteArray& bytes) const {
   QDir(dir_.path()).mkpath(QFileInfo(path(relative)).path());
-  QFile file(path(relative));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+  if (!tfp::testing::writeFile(fsPath(path(relative)), bytes.toStdString())) {
     qFatal("cannot write %s", qPrintable(relative));
   }
 }
 
 QByteArray GameDir::read(const QString& relative) const {
-  QFile file(path(relative));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  return qbytes(tfp::testing::readFile(fsPath(path(relative))));
 }
 
 void GameDir::writeLines(const QString& relative, const QStringList& lines) const {
   write(relative, crlf(lines));
 }
 
-QByteArray crlf(const QStringList& lines) {
-  QByteArray bytes;
-  for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
-  return bytes;
+QByteArray crlf(const QStringList& list) {
+  return qbytes(tfp::testing::crlf(lines(list)));
 }
 
 void GameDir::installStandIn() const {
-  QFile::remove(path("Quake2.exe"));
-  if (!QFile::copy(STANDIN_GAME_PATH, path("Quake2.exe")) ||
-      !QFile::setPermissions(path("Quake2.exe"),
-                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-    qFatal("cannot install the stand-in game");
+  std::string error;
+  if (!tfp::testing::installStandIn(fsPath(path()), error)) {
+    qFatal("cannot install the stand-in game: %s", error.c_str());
   }
 }
 
 QByteArray GameDir::waitForStandInLog() const {
-  QElapsedTimer timer;
-  timer.start();
-  QByteArray log;
-  while (!(log = read("standin-game.log")).endsWith("end\n") && timer.elapsed() < 10000) {
-    QTest::qWait(20);
-  }
-  return log;
+  return qbytes(tfp::testing::waitForStandInLog(fsPath(path()), 1, [] { QTest::qWait(20); }));
 }
 
 MainWindow& startAndShow(Program& program) {
@@ -94,8 +103,14 @@ QMap<QString, QByteArray> filesIn(const QString& folder) {
 }
 
 QStringList record(const QString& folder, const QString& fraglimit, const QString& close) {
-  return {folder,    "opcpt1", "+", "0", "opcpt2", "+", "0", "opcpt3", "+", "0", "0",  "+",
-          fraglimit, "0",      "0", "0", "0",      "0", "0", "0",      "0", "",  close};
+  ModFields fields;
+  fields.fname = bytes(folder);
+  QStringList record;
+  for (const std::string& line : tfp::testing::recordLines(
+           fields, {bytes(fraglimit), "0", "0", "0", "0", "0", "0", "0", "0", "", bytes(close)})) {
+    record.append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+  }
+  return record;
 }
 
 }  // namespace tfp::ui::testing

@@ -1,4 +1,4 @@
-#include "main/hover_rules.h"
+#include "common/hover_rules.h"
 
 namespace tfp {
 

@@ -1,0 +1,74 @@
+#include "support/files.h"
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace tfp::testing {
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+std::vector<std::string> recordLines(const ModFields& f, const std::vector<std::string>& settings) {
+  std::vector<std::string> lines = {f.fname,
+                                    f.opcpt1,
+                                    f.opcl1,
+                                    std::to_string(f.opck1),
+                                    f.opcpt2,
+                                    f.opcl2,
+                                    std::to_string(f.opck2),
+                                    f.opcpt3,
+                                    f.opcl3,
+                                    std::to_string(f.opck3),
+                                    std::to_string(f.cfgck),
+                                    f.cfgfile};
+  lines.insert(lines.end(), settings.begin(), settings.end());
+  return lines;
+}
+
+bool writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  return out.good();
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+bool installStandIn(const fs::path& gameDir, std::string& error) {
+  std::error_code failed;
+  const fs::path game = gameDir / "Quake2.exe";
+  fs::copy_file(STANDIN_GAME_PATH, game, fs::copy_options::overwrite_existing, failed);
+  if (!failed) fs::permissions(game, fs::perms(0755), failed);
+  if (failed) error = std::string(STANDIN_GAME_PATH) + ": " + failed.message();
+  return !failed;
+}
+
+std::string waitForStandInLog(const fs::path& gameDir, int runs,
+                              const std::function<void()>& pause) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::string log;
+  for (;;) {
+    log = readFile(gameDir / "standin-game.log");
+    int ends = 0;
+    for (std::size_t at = 0; (at = log.find("\nend\n", at)) != std::string::npos; ++at) ++ends;
+    if (ends >= runs || std::chrono::steady_clock::now() > deadline) return log;
+    if (pause) {
+      pause();
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+}
+
+}  // namespace tfp::testing
