@@ -18,3 +18,9 @@ ensure_packages() {
 # What the build and the tests need: the toolchain, GoogleTest, Qt 6 and the windows' font.
 BUILD_PACKAGES=(cmake ninja-build g++ make googletest libgtest-dev libgmock-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-wine fonts-liberation2)
+
+# What the Windows build needs besides wine: the mingw-w64 -posix compilers, GoogleTest's sources
+# (built for the target), rsvg-convert and icotool for the images and the icon, zip for the
+# release archive.
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix librsvg2-bin icoutils
+  zip)

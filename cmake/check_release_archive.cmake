@@ -1,0 +1,65 @@
+# Checks the Windows release archive as a user receives it: it unpacks to exactly the program and
+# readme.txt, the program is a stripped Windows executable, the readme says where it goes, and
+# the .sha256 beside the archive matches it.
+# cmake -DARCHIVE= -DPROGRAM_NAME= -DOBJDUMP= -DWORK_DIR= -P check_release_archive.cmake
+cmake_minimum_required(VERSION 3.16)
+foreach(var ARCHIVE PROGRAM_NAME OBJDUMP WORK_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "${var} is not set")
+  endif()
+endforeach()
+if(NOT EXISTS "${ARCHIVE}")
+  message(FATAL_ERROR "${ARCHIVE} is missing: build the target release-archive")
+endif()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${ARCHIVE}" WORKING_DIRECTORY "${WORK_DIR}"
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${ARCHIVE} does not unpack")
+endif()
+
+file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${WORK_DIR}" "${WORK_DIR}/*")
+list(SORT entries)
+set(expected "${PROGRAM_NAME}" readme.txt)
+list(SORT expected)
+if(NOT entries STREQUAL expected)
+  message(FATAL_ERROR "${ARCHIVE} holds [${entries}], expected exactly [${expected}]")
+endif()
+
+file(READ "${WORK_DIR}/${PROGRAM_NAME}" magic LIMIT 2 HEX)
+if(NOT magic STREQUAL "4d5a")
+  message(FATAL_ERROR "${PROGRAM_NAME} in the archive is not a Windows executable")
+endif()
+execute_process(COMMAND "${OBJDUMP}" -h "${WORK_DIR}/${PROGRAM_NAME}" OUTPUT_VARIABLE sections
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT sections MATCHES "\\.rsrc")
+  message(FATAL_ERROR "${PROGRAM_NAME} in the archive has no resources")
+endif()
+if(sections MATCHES "\\.debug_")
+  message(FATAL_ERROR "${PROGRAM_NAME} in the archive is not stripped")
+endif()
+
+file(READ "${WORK_DIR}/readme.txt" readme)
+foreach(needle "${PROGRAM_NAME}" "Quake2" "tvnFiles")
+  string(FIND "${readme}" "${needle}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "readme.txt does not mention ${needle}")
+  endif()
+endforeach()
+# Lines end in CR LF, for Notepad. (Read as text, CMake drops the CRs: look at the bytes. In a
+# text of ASCII bytes, "0a" can only be a line feed.)
+file(READ "${WORK_DIR}/readme.txt" readme_bytes HEX)
+string(REPLACE "0d0a" "" lone_ends "${readme_bytes}")
+if(NOT readme_bytes MATCHES "0d0a" OR lone_ends MATCHES "0a")
+  message(FATAL_ERROR "readme.txt lines must end in CR LF")
+endif()
+
+get_filename_component(archive_name "${ARCHIVE}" NAME)
+file(SHA256 "${ARCHIVE}" hash)
+file(READ "${ARCHIVE}.sha256" sum)
+if(NOT sum STREQUAL "${hash}  ${archive_name}\n")
+  message(FATAL_ERROR "${ARCHIVE}.sha256 does not match the archive")
+endif()
+message(STATUS "${archive_name}: ${entries}")

@@ -1,0 +1,176 @@
+#include "win32/dialog_views.h"
+
+#include "dialogs/dialog_logic.h"
+#include "q2m.h"
+#include "win32/win32_host.h"
+
+namespace tfp::win32 {
+
+AddMapView::AddMapView(Q2M& q2m, Win32Host& host)
+    : FormWindow(forms::q2mapForm()), q2m_(q2m), host_(host) {}
+
+void AddMapView::refresh() {
+  if (hwnd()) showText("Text1", typed_);
+}
+
+void AddMapView::controlCommand(const forms::Element& element, HWND control, int code) {
+  if (element.name != "Text1" || code != EN_CHANGE) return;
+  if (const auto kept = editedText(control, typed_)) typed_ = *kept;
+}
+
+std::optional<LRESULT> AddMapView::controlMessage(const forms::Element& element, HWND, UINT message,
+                                                  WPARAM wParam, LPARAM lParam) {
+  if (element.name != "Text1") return std::nullopt;
+  switch (message) {
+    case WM_GETDLGCODE: {
+      // Enter belongs to the box, not to the window's default button.
+      const MSG* m = reinterpret_cast<const MSG*>(lParam);
+      if (m && (m->message == WM_KEYDOWN || m->message == WM_SYSKEYDOWN) &&
+          m->wParam == VK_RETURN) {
+        return DLGC_WANTALLKEYS;
+      }
+      return std::nullopt;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (wParam != VK_RETURN) return std::nullopt;
+      // Whatever Shift, Ctrl or Alt are held.
+      q2mapEnter(q2m_, typed_);
+      host_.refreshAll();
+      return 0;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+      if (wParam == L'\r' || wParam == L'\n') return 0;  // the key down has handled it
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+void AddMapView::elementClicked(const forms::Element& element) {
+  if (element.hoverRole != HoverRole::HoverImage) return;
+  q2mapQuit(q2m_, typed_);
+  host_.refreshAll();
+}
+
+void AddMapView::closeBoxClicked() {
+  host_.closedByUser(Window::q2map);
+}
+
+namespace {
+
+struct FieldWiring {
+  std::string_view name;
+  std::string ModFields::*field;
+};
+const FieldWiring kFields[] = {
+    {"mname", &ModFields::mname},     {"fname", &ModFields::fname},
+    {"opcpt1", &ModFields::opcpt1},   {"opcl1", &ModFields::opcl1},
+    {"opcpt2", &ModFields::opcpt2},   {"opcl2", &ModFields::opcl2},
+    {"opcpt3", &ModFields::opcpt3},   {"opcl3", &ModFields::opcl3},
+    {"cfgfile", &ModFields::cfgfile},
+};
+
+struct CheckWiring {
+  std::string_view name;
+  int ModFields::*field;
+};
+const CheckWiring kChecks[] = {
+    {"opck1", &ModFields::opck1},
+    {"opck2", &ModFields::opck2},
+    {"opck3", &ModFields::opck3},
+    {"cfgck", &ModFields::cfgck},
+};
+
+// Which check box turns which fields on.
+struct EnabledBy {
+  std::string_view field;
+  int ModFields::*check;
+};
+const EnabledBy kEnabledBy[] = {
+    {"opcpt1", &ModFields::opck1},  {"opcl1", &ModFields::opck1},  {"opcpt2", &ModFields::opck2},
+    {"opcl2", &ModFields::opck2},   {"opcpt3", &ModFields::opck3}, {"opcl3", &ModFields::opck3},
+    {"cfgfile", &ModFields::cfgck},
+};
+
+}  // namespace
+
+ModView::ModView(Q2M& q2m, Win32Host& host, const ModFields& fields, bool edit)
+    : FormWindow(edit ? forms::q2editForm() : forms::q2modForm()),
+      q2m_(q2m),
+      host_(host),
+      fields_(fields),
+      edit_(edit) {}
+
+void ModView::refresh() {
+  if (!hwnd()) return;
+  RefreshGuard guard(*this);
+  for (const FieldWiring& f : kFields) showText(f.name, fields_.*f.field);
+  for (const CheckWiring& c : kChecks) showCheck(c.name, fields_.*c.field);
+  for (const EnabledBy& e : kEnabledBy) showEnabled(e.field, optionFieldsEnabled(fields_.*e.check));
+}
+
+void ModView::controlCommand(const forms::Element& element, HWND control, int code) {
+  for (const FieldWiring& f : kFields) {
+    if (f.name != element.name) continue;
+    if (code != EN_CHANGE) return;
+    if (const auto kept = editedText(control, fields_.*f.field)) fields_.*f.field = *kept;
+    return;
+  }
+  for (const CheckWiring& c : kChecks) {
+    if (c.name != element.name) continue;
+    if (code != BN_CLICKED) return;
+    fields_.*c.field = toggledCheck(fields_.*c.field);
+    refresh();
+    return;
+  }
+}
+
+void ModView::elementClicked(const forms::Element& element) {
+  if (element.hoverRole != HoverRole::HoverImage) return;
+  if (edit_) {
+    q2editQuit(q2m_, fields_);
+  } else {
+    q2modQuit(q2m_, fields_);
+  }
+  host_.refreshAll();
+}
+
+void ModView::closeBoxClicked() {
+  host_.closedByUser(edit_ ? Window::q2edit : Window::q2mod);
+}
+
+InfoView::InfoView(Platform& platform, Win32Host& host, Window which)
+    : FormWindow(forms::formOf(which)), platform_(platform), host_(host), which_(which) {}
+
+void InfoView::refresh() {
+  if (hwnd()) showLit("Label2", linkRed_);
+}
+
+void InfoView::elementClicked(const forms::Element& element) {
+  if (element.hoverRole == HoverRole::HoverImage) {
+    host_.closeWindow(which_);
+  } else if (element.cursor == forms::Image::HandCursor) {
+    infoLinkClicked(platform_, host_, which_);
+  }
+  host_.refreshAll();
+}
+
+void InfoView::pointerMoved(const forms::Element* element) {
+  InfoPointer over = InfoPointer::Other;
+  if (!element || forms::isShape(element->kind)) {
+    over = InfoPointer::Background;
+  } else if (element->name == "Label3") {
+    over = InfoPointer::Label3;
+  } else if (element->cursor == forms::Image::HandCursor) {
+    over = InfoPointer::Link;
+  }
+  linkRed_ = linkRedAfterMove(linkRed_, over);
+  refresh();
+}
+
+void InfoView::closeBoxClicked() {
+  host_.closedByUser(which_);
+}
+
+}  // namespace tfp::win32

@@ -1,0 +1,75 @@
+// The dialogs in Win32: add map, add or edit mod, help and credits. Each holds what is typed in it
+// and hands it to the dialog logic.
+#pragma once
+
+#include "host.h"
+#include "modrecord.h"
+#include "win32/form_window.h"
+
+namespace tfp {
+class Platform;
+class Q2M;
+}  // namespace tfp
+
+namespace tfp::win32 {
+
+class Win32Host;
+
+class AddMapView : public FormWindow {
+ public:
+  AddMapView(Q2M& q2m, Win32Host& host);
+  void refresh() override;
+  const std::string& typed() const { return typed_; }
+
+ protected:
+  void controlCommand(const forms::Element& element, HWND control, int code) override;
+  std::optional<LRESULT> controlMessage(const forms::Element& element, HWND control, UINT message,
+                                        WPARAM wParam, LPARAM lParam) override;
+  void elementClicked(const forms::Element& element) override;
+  void closeBoxClicked() override;
+
+ private:
+  Q2M& q2m_;
+  Win32Host& host_;
+  std::string typed_;
+};
+
+class ModView : public FormWindow {
+ public:
+  // The add-mod dialog with its initial values, or the edit-mod dialog with the record's.
+  ModView(Q2M& q2m, Win32Host& host, const ModFields& fields, bool edit);
+  void refresh() override;
+  const ModFields& fields() const { return fields_; }
+
+ protected:
+  void controlCommand(const forms::Element& element, HWND control, int code) override;
+  void elementClicked(const forms::Element& element) override;
+  void closeBoxClicked() override;
+
+ private:
+  Q2M& q2m_;
+  Win32Host& host_;
+  ModFields fields_;
+  bool edit_;
+};
+
+// Help ("?") and Credits ("©"): a few lines, the link to the home page, and QUIT.
+class InfoView : public FormWindow {
+ public:
+  InfoView(Platform& platform, Win32Host& host, Window which);
+  void refresh() override;
+  bool linkRed() const { return linkRed_; }
+
+ protected:
+  void elementClicked(const forms::Element& element) override;
+  void pointerMoved(const forms::Element* element) override;
+  void closeBoxClicked() override;
+
+ private:
+  Platform& platform_;
+  Win32Host& host_;
+  Window which_;
+  bool linkRed_ = false;
+};
+
+}  // namespace tfp::win32

@@ -1,0 +1,165 @@
+// One window of the program, built from its rows in the window tables: the focusable elements
+// (lists, text boxes, check boxes, buttons) as child windows made in the tab order, everything
+// else (labels, pictures, shapes, panels) painted by the window itself in drawing order and found
+// under the pointer from the rows. What each element does is left to the window's view.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/hover_rules.h"
+#include "win32/win32_util.h"
+
+namespace tfp::win32 {
+
+class FormWindow {
+ public:
+  explicit FormWindow(const forms::Form& form);
+  virtual ~FormWindow();
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  // Makes the window and its controls, hidden, centred on the screen or on `owner` as the form
+  // places it.
+  bool create(HWND owner);
+  // Shows the window, brings it to the front and gives the form's focus element the focus.
+  void show();
+  void bringToFront();
+  // Destroys the window (it stays destroyed; the object lives on until its owner drops it).
+  void destroy();
+
+  HWND hwnd() const { return hwnd_; }
+  // The window's tool tip control.
+  HWND toolTips() const { return toolTip_; }
+  const forms::Form& form() const { return form_; }
+  UINT dpi() const { return dpi_; }
+  // The child window of a control element, or nullptr.
+  HWND control(std::string_view name) const;
+  // An element's place in the window's client area, in pixels.
+  RECT placeOf(std::string_view name) const;
+  // The element under a point of the client area, as the pointer finds it (the topmost visible
+  // one; an element of a panel or picture only inside its holder), or nullptr for the background.
+  const forms::Element* elementAt(POINT point) const;
+
+  // What the window shows now of an element.
+  bool shownVisible(std::string_view name) const;
+  bool shownEnabled(std::string_view name) const;
+  const std::string& shownText(std::string_view name) const;
+  forms::Image shownImage(std::string_view name) const;
+  bool shownLit(std::string_view name) const;
+  // Whether the image button's hover image is shown.
+  bool hoverVisible() const { return shownVisible("Picture3"); }
+
+  // Shows the view's state; raises no handler.
+  virtual void refresh() = 0;
+
+ protected:
+  // A notification of a control (WM_COMMAND), outside a refresh.
+  virtual void controlCommand(const forms::Element& /*element*/, HWND /*control*/, int /*code*/) {}
+  // A message to a control before the control sees it; a value when the view handled it.
+  virtual std::optional<LRESULT> controlMessage(const forms::Element& /*element*/, HWND /*control*/,
+                                                UINT /*message*/, WPARAM /*wParam*/,
+                                                LPARAM /*lParam*/) {
+    return std::nullopt;
+  }
+  // A click (left press and release over the same painted element).
+  virtual void elementClicked(const forms::Element& /*element*/) {}
+  // The pointer moved over an element (nullptr: the background), after the hover image has
+  // followed it.
+  virtual void pointerMoved(const forms::Element* /*element*/) {}
+  // The close box, or the system ending the session.
+  virtual void closeBoxClicked() { destroy(); }
+  virtual void sessionEnding() {}
+  // The window has gone.
+  virtual void destroyed() {}
+
+  // Mirror setters for refresh(): each changes what is shown only when it differs.
+  void showVisible(std::string_view name, bool visible);
+  void showEnabled(std::string_view name, bool enabled);
+  // A label's caption, or a text box's text (the box keeps its caret when nothing changes).
+  void showText(std::string_view name, const std::string& text);
+  void showImage(std::string_view name, forms::Image image);
+  void showLit(std::string_view name, bool lit);
+  // A check box: 0 off, 1 on, 2 greyed.
+  void showCheck(std::string_view name, int value);
+  // A list's items (when `revision` differs from the one shown) and selection.
+  void showList(std::string_view name, const std::vector<std::string>& items,
+                unsigned long long revision, int selected);
+
+  // What a single-line text box keeps of the user's edit that left it as it is now: nullopt when
+  // nothing changed from `before` (an edit the box refused still notifies), else the kept text,
+  // which the box then shows.
+  std::optional<std::string> editedText(HWND control, const std::string& before);
+
+  // True while refresh() runs: notifications then come from the program, not from the user.
+  bool refreshing() const { return refreshing_ > 0; }
+  class RefreshGuard {
+   public:
+    explicit RefreshGuard(FormWindow& window) : window_(window) { ++window_.refreshing_; }
+    ~RefreshGuard() { --window_.refreshing_; }
+    RefreshGuard(const RefreshGuard&) = delete;
+    RefreshGuard& operator=(const RefreshGuard&) = delete;
+
+   private:
+    FormWindow& window_;
+  };
+
+ private:
+  struct Live {
+    const forms::Element* row = nullptr;
+    int parent = -1;  // index of the holding element, -1: the window
+    HWND control = nullptr;
+    bool visible = true;
+    bool enabled = true;
+    std::string text;
+    forms::Image image = forms::Image::None;
+    bool lit = false;
+    unsigned long long listRevision = ~0ULL;
+  };
+
+  static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR id, DWORD_PTR data);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  int indexOf(std::string_view name) const;
+  const Live* live(std::string_view name) const;
+  Live* live(std::string_view name);
+  bool isControl(const forms::Element& element) const;
+  // An element's place in twips inside the window.
+  forms::Rect windowTwips(int index) const;
+  RECT pixels(int index) const;
+  bool effectivelyVisible(int index) const;
+  // Where the pointer may find or see an element: its place cut at its holders'.
+  RECT visibleArea(int index) const;
+  int hitTest(POINT point) const;
+
+  void makeControls();
+  void makeToolTips();
+  void layout();
+  void applyVisibility();
+  void invalidate(int index);
+  HFONT font(bool bold, bool underline);
+  void dropFonts();
+  void paint(HDC dc, const RECT& client);
+  void paintElement(HDC dc, int index);
+  void pointerAt(POINT point);
+  HBRUSH brush(COLORREF colour);
+  LRESULT controlColours(HDC dc, HWND control);
+
+  const forms::Form& form_;
+  std::vector<Live> elements_;
+  HWND hwnd_ = nullptr;
+  HWND owner_ = nullptr;
+  HWND toolTip_ = nullptr;
+  HWND savedFocus_ = nullptr;
+  UINT dpi_ = 96;
+  int refreshing_ = 0;
+  int pressed_ = -1;  // the painted element a left press started on
+  std::map<int, HFONT> fonts_;
+  std::map<COLORREF, HBRUSH> brushes_;
+};
+
+}  // namespace tfp::win32

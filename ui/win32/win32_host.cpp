@@ -1,0 +1,106 @@
+#include "win32/win32_host.h"
+
+#include <shellapi.h>
+
+#include "q2m.h"
+#include "win32/dialog_views.h"
+#include "win32/main_view.h"
+
+namespace tfp::win32 {
+
+Win32Host::Win32Host()
+    : messageBox_([](HWND owner, const std::wstring& text, const std::wstring& caption) {
+        ::MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK);
+      }),
+      opener_([](const std::string& path) {
+        const auto result = reinterpret_cast<INT_PTR>(::ShellExecuteW(
+            nullptr, L"open", widen(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        return result > 32;
+      }) {}
+
+Win32Host::~Win32Host() = default;
+
+void Win32Host::attachViews(Q2M* q2m, MainView* main) {
+  q2m_ = q2m;
+  main_ = main;
+  attach(q2m);
+}
+
+void Win32Host::messageBox(const std::string& text) {
+  // The box waits for its answer: the windows show the state as it is now meanwhile.
+  refreshAll();
+  HWND owner = ::GetActiveWindow();
+  if (!owner && main_) owner = main_->hwnd();
+  messageBox_(owner, widen(text), widen(kProgramTitle));
+}
+
+bool Win32Host::openDocument(const std::string& path) {
+  return opener_ && opener_(path);
+}
+
+FormWindow* Win32Host::dialog(Window window) const {
+  const auto found = dialogs_.find(window);
+  return found == dialogs_.end() ? nullptr : found->second.get();
+}
+
+void Win32Host::refreshAll() {
+  if (main_) main_->refresh();
+  for (auto& [window, view] : dialogs_) view->refresh();
+}
+
+void Win32Host::createDialog(Window window, const ModFields& fields) {
+  collectClosed();
+  std::unique_ptr<FormWindow> view;
+  switch (window) {
+    case Window::q2map:
+      view = std::make_unique<AddMapView>(*q2m_, *this);
+      break;
+    case Window::q2mod:
+    case Window::q2edit:
+      view = std::make_unique<ModView>(*q2m_, *this, fields, window == Window::q2edit);
+      break;
+    case Window::Help:
+    case Window::copyright:
+      view = std::make_unique<InfoView>(q2m_->platform, *this, window);
+      break;
+    case Window::Q2M:
+      return;
+  }
+  FormWindow* shown = view.get();
+  dialogs_[window] = std::move(view);
+  if (!shown->create(main_ ? main_->hwnd() : nullptr)) return;
+  shown->refresh();
+  shown->show();
+}
+
+void Win32Host::bringToFront(Window window) {
+  if (FormWindow* view = dialog(window)) view->bringToFront();
+}
+
+void Win32Host::retire(Window window) {
+  const auto found = dialogs_.find(window);
+  if (found == dialogs_.end()) return;
+  std::unique_ptr<FormWindow> view = std::move(found->second);
+  dialogs_.erase(found);
+  view->destroy();
+  closed_.push_back(std::move(view));
+}
+
+void Win32Host::destroyDialog(Window window) {
+  retire(window);
+}
+
+void Win32Host::closedByUser(Window window) {
+  dialogClosed(window);
+  retire(window);
+}
+
+void Win32Host::collectClosed() {
+  closed_.clear();
+}
+
+void Win32Host::closeMainWindow() {
+  if (main_) main_->closeForProgram();
+}
+
+}  // namespace tfp::win32

@@ -1,0 +1,66 @@
+// The program's windows for the launcher's logic, in Win32: message boxes, documents, and the
+// dialogs (each open at most once, the rule kept by DialogHost).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "dialogs/dialog_host.h"
+#include "win32/win32_util.h"
+
+namespace tfp {
+class Q2M;
+}
+
+namespace tfp::win32 {
+
+class FormWindow;
+class MainView;
+
+class Win32Host : public DialogHost {
+ public:
+  // Shows an OK-only box; replaceable so that a test can note the box instead of waiting on it.
+  using MessageBoxFunction =
+      std::function<void(HWND owner, const std::wstring& text, const std::wstring& caption)>;
+  // Opens a document with the system's default handler; true when it was opened.
+  using DocumentOpener = std::function<bool(const std::string& path)>;
+
+  Win32Host();
+  ~Win32Host() override;
+
+  void attachViews(Q2M* q2m, MainView* main);
+  void setMessageBox(MessageBoxFunction function) { messageBox_ = std::move(function); }
+  void setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
+
+  void messageBox(const std::string& text) override;
+  bool openDocument(const std::string& path) override;
+
+  // The dialog's view while it is open, else nullptr.
+  FormWindow* dialog(Window window) const;
+  // Shows the state in every open window.
+  void refreshAll();
+  // A dialog's close box: it goes without a change.
+  void closedByUser(Window window);
+  // Frees the views of dialogs closed earlier (a view may close itself from its own handler).
+  void collectClosed();
+
+ protected:
+  void createDialog(Window window, const ModFields& fields) override;
+  void bringToFront(Window window) override;
+  void destroyDialog(Window window) override;
+  void closeMainWindow() override;
+
+ private:
+  void retire(Window window);
+
+  Q2M* q2m_ = nullptr;
+  MainView* main_ = nullptr;
+  std::map<Window, std::unique_ptr<FormWindow>> dialogs_;
+  std::vector<std::unique_ptr<FormWindow>> closed_;
+  MessageBoxFunction messageBox_;
+  DocumentOpener opener_;
+};
+
+}  // namespace tfp::win32
