@@ -2,6 +2,7 @@
 
 #include "carried_page.h"
 #include "datafolder.h"
+#include "forms/forms.h"
 #include "listfiles.h"
 #include "q2m.h"
 
@@ -80,6 +81,12 @@ void q2editQuit(Q2M& q2m, const ModFields& fields) {
   }
   q2m.state.select(ListId::List2, -1);
   q2m.host.closeWindow(Window::q2edit);
+}
+
+InfoPointer infoPointerOver(const forms::Element* element) {
+  if (!element || forms::isShape(element->kind)) return InfoPointer::Background;
+  if (element->litForeground != forms::kDefault) return InfoPointer::Link;
+  return element->name == "Label3" ? InfoPointer::Label3 : InfoPointer::Other;
 }
 
 bool linkRedAfterMove(bool red, InfoPointer over) {

@@ -11,6 +11,9 @@
 namespace tfp {
 
 class Q2M;
+namespace forms {
+struct Element;
+}
 
 // The message when the typed mod name cannot name a mod.
 inline constexpr const char* kInvalidModNameMessage = "Please insert a valid Mod-name.";
@@ -47,6 +50,9 @@ void q2editQuit(Q2M& q2m, const ModFields& fields);
 
 // Where the pointer is in the help or credits window, for the link's colour.
 enum class InfoPointer { Background, Label3, Link, Other };
+// What the element under the pointer is to the link; nullptr is the window's background, and so
+// is a shape. The link is the element that lights up under the pointer.
+InfoPointer infoPointerOver(const forms::Element* element);
 // Whether the link is shown red after a pointer move.
 bool linkRedAfterMove(bool red, InfoPointer over);
 // A click on the link: writes the carried page to a new private temporary file, opens it with

@@ -114,14 +114,8 @@ void InfoDialog::setLinkRed(bool red) {
 
 void InfoDialog::pointerMoved(const QPoint& windowPos) {
   const Part under = elementAt(windowPos);
-  InfoPointer over = InfoPointer::Other;
-  if (!under.widget || (under.row && forms::isShape(under.row->kind))) {
-    over = InfoPointer::Background;
-  } else if (under.widget == link_) {
-    over = InfoPointer::Link;
-  } else if (under.row && under.row->name == "Label3") {
-    over = InfoPointer::Label3;
-  }
+  const InfoPointer over =
+      under.widget && !under.row ? InfoPointer::Other : infoPointerOver(under.row);
   const bool red = linkRedAfterMove(linkRed_, over);
   if (red != linkRed_) setLinkRed(red);
 }

@@ -1,6 +1,7 @@
 #include "win32/dialog_views.h"
 
 #include "dialogs/dialog_logic.h"
+#include "dialogs/mod_fields.h"
 #include "q2m.h"
 #include "win32/win32_host.h"
 
@@ -57,44 +58,6 @@ void AddMapView::closeBoxClicked() {
   host_.closedByUser(Window::q2map);
 }
 
-namespace {
-
-struct FieldWiring {
-  std::string_view name;
-  std::string ModFields::*field;
-};
-const FieldWiring kFields[] = {
-    {"mname", &ModFields::mname},     {"fname", &ModFields::fname},
-    {"opcpt1", &ModFields::opcpt1},   {"opcl1", &ModFields::opcl1},
-    {"opcpt2", &ModFields::opcpt2},   {"opcl2", &ModFields::opcl2},
-    {"opcpt3", &ModFields::opcpt3},   {"opcl3", &ModFields::opcl3},
-    {"cfgfile", &ModFields::cfgfile},
-};
-
-struct CheckWiring {
-  std::string_view name;
-  int ModFields::*field;
-};
-const CheckWiring kChecks[] = {
-    {"opck1", &ModFields::opck1},
-    {"opck2", &ModFields::opck2},
-    {"opck3", &ModFields::opck3},
-    {"cfgck", &ModFields::cfgck},
-};
-
-// Which check box turns which fields on.
-struct EnabledBy {
-  std::string_view field;
-  int ModFields::*check;
-};
-const EnabledBy kEnabledBy[] = {
-    {"opcpt1", &ModFields::opck1},  {"opcl1", &ModFields::opck1},  {"opcpt2", &ModFields::opck2},
-    {"opcl2", &ModFields::opck2},   {"opcpt3", &ModFields::opck3}, {"opcl3", &ModFields::opck3},
-    {"cfgfile", &ModFields::cfgck},
-};
-
-}  // namespace
-
 ModView::ModView(Q2M& q2m, Win32Host& host, const ModFields& fields, bool edit)
     : FormWindow(edit ? forms::q2editForm() : forms::q2modForm()),
       q2m_(q2m),
@@ -105,22 +68,24 @@ ModView::ModView(Q2M& q2m, Win32Host& host, const ModFields& fields, bool edit)
 void ModView::refresh() {
   if (!hwnd()) return;
   RefreshGuard guard(*this);
-  for (const FieldWiring& f : kFields) showText(f.name, fields_.*f.field);
-  for (const CheckWiring& c : kChecks) showCheck(c.name, fields_.*c.field);
-  for (const EnabledBy& e : kEnabledBy) showEnabled(e.field, optionFieldsEnabled(fields_.*e.check));
+  for (const ModTextField& f : kModTextFields) {
+    showText(f.element, fields_.*f.value);
+    if (f.enabledBy) showEnabled(f.element, optionFieldsEnabled(fields_.*f.enabledBy));
+  }
+  for (const ModCheckField& c : kModCheckFields) showCheck(c.element, fields_.*c.value);
 }
 
 void ModView::controlCommand(const forms::Element& element, HWND control, int code) {
-  for (const FieldWiring& f : kFields) {
-    if (f.name != element.name) continue;
+  for (const ModTextField& f : kModTextFields) {
+    if (f.element != element.name) continue;
     if (code != EN_CHANGE) return;
-    if (const auto kept = editedText(control, fields_.*f.field)) fields_.*f.field = *kept;
+    if (const auto kept = editedText(control, fields_.*f.value)) fields_.*f.value = *kept;
     return;
   }
-  for (const CheckWiring& c : kChecks) {
-    if (c.name != element.name) continue;
+  for (const ModCheckField& c : kModCheckFields) {
+    if (c.element != element.name) continue;
     if (code != BN_CLICKED) return;
-    fields_.*c.field = toggledCheck(fields_.*c.field);
+    fields_.*c.value = toggledCheck(fields_.*c.value);
     refresh();
     return;
   }
@@ -150,22 +115,14 @@ void InfoView::refresh() {
 void InfoView::elementClicked(const forms::Element& element) {
   if (element.hoverRole == HoverRole::HoverImage) {
     host_.closeWindow(which_);
-  } else if (element.cursor == forms::Image::HandCursor) {
+  } else if (infoPointerOver(&element) == InfoPointer::Link) {
     infoLinkClicked(platform_, host_, which_);
   }
   host_.refreshAll();
 }
 
 void InfoView::pointerMoved(const forms::Element* element) {
-  InfoPointer over = InfoPointer::Other;
-  if (!element || forms::isShape(element->kind)) {
-    over = InfoPointer::Background;
-  } else if (element->name == "Label3") {
-    over = InfoPointer::Label3;
-  } else if (element->cursor == forms::Image::HandCursor) {
-    over = InfoPointer::Link;
-  }
-  linkRed_ = linkRedAfterMove(linkRed_, over);
+  linkRed_ = linkRedAfterMove(linkRed_, infoPointerOver(element));
   refresh();
 }
 
