@@ -653,25 +653,56 @@ LRESULT CALLBACK FormWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, 
   return self->handle(message, wParam, lParam);
 }
 
+void FormWindow::paintBuffered() {
+  PAINTSTRUCT ps;
+  HDC dc = ::BeginPaint(hwnd_, &ps);
+  RECT client;
+  ::GetClientRect(hwnd_, &client);
+  // Drawn off screen first, so that the layers do not flicker.
+  HDC memory = ::CreateCompatibleDC(dc);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(dc, client.right, client.bottom);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  paint(memory, client);
+  ::BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+  ::SelectObject(memory, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::EndPaint(hwnd_, &ps);
+}
+
+bool FormWindow::setElementCursor() {
+  POINT p;
+  ::GetCursorPos(&p);
+  ::ScreenToClient(hwnd_, &p);
+  const int i = hitTest(p);
+  if (i < 0 || elements_[static_cast<std::size_t>(i)].row->cursor == forms::Image::None) {
+    return false;
+  }
+  HCURSOR c = imageCursor(elements_[static_cast<std::size_t>(i)].row->cursor, dpi_);
+  ::SetCursor(c ? c : ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // the hand
+  return true;
+}
+
+bool FormWindow::activated(bool active) {
+  // The control that had the focus gets it back when the window is active again.
+  if (!active) {
+    HWND focus = ::GetFocus();
+    if (focus && ::IsChild(hwnd_, focus)) savedFocus_ = focus;
+    return false;
+  }
+  if (!savedFocus_ || !::IsWindow(savedFocus_) || !::IsWindowVisible(savedFocus_) ||
+      !::IsWindowEnabled(savedFocus_)) {
+    return false;
+  }
+  ::SetFocus(savedFocus_);
+  return true;
+}
+
 LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(hwnd_, &ps);
-      RECT client;
-      ::GetClientRect(hwnd_, &client);
-      // Drawn off screen first, so that the layers do not flicker.
-      HDC memory = ::CreateCompatibleDC(dc);
-      HBITMAP bitmap = ::CreateCompatibleBitmap(dc, client.right, client.bottom);
-      HGDIOBJ old = ::SelectObject(memory, bitmap);
-      paint(memory, client);
-      ::BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-      ::SelectObject(memory, old);
-      ::DeleteObject(bitmap);
-      ::DeleteDC(memory);
-      ::EndPaint(hwnd_, &ps);
+    case WM_PAINT:
+      paintBuffered();
       return 0;
-    }
     case WM_PRINTCLIENT: {
       RECT client;
       ::GetClientRect(hwnd_, &client);
@@ -720,28 +751,13 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETCURSOR:
-      if (reinterpret_cast<HWND>(wParam) == hwnd_ && LOWORD(lParam) == HTCLIENT) {
-        POINT p;
-        ::GetCursorPos(&p);
-        ::ScreenToClient(hwnd_, &p);
-        const int i = hitTest(p);
-        if (i >= 0 && elements_[static_cast<std::size_t>(i)].row->cursor != forms::Image::None) {
-          HCURSOR c = imageCursor(elements_[static_cast<std::size_t>(i)].row->cursor, dpi_);
-          ::SetCursor(c ? c : ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // the hand
-          return TRUE;
-        }
+      if (reinterpret_cast<HWND>(wParam) == hwnd_ && LOWORD(lParam) == HTCLIENT &&
+          setElementCursor()) {
+        return TRUE;
       }
       break;
     case WM_ACTIVATE:
-      // The control that had the focus gets it back when the window is active again.
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = ::GetFocus();
-        if (focus && ::IsChild(hwnd_, focus)) savedFocus_ = focus;
-      } else if (savedFocus_ && ::IsWindow(savedFocus_) && ::IsWindowVisible(savedFocus_) &&
-                 ::IsWindowEnabled(savedFocus_)) {
-        ::SetFocus(savedFocus_);
-        return 0;
-      }
+      if (activated(LOWORD(wParam) != WA_INACTIVE)) return 0;
       break;
     case WM_DPICHANGED: {
       dpi_ = HIWORD(wParam);

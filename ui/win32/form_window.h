@@ -123,6 +123,12 @@ class FormWindow {
   static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR id, DWORD_PTR data);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // Paints the window through an off-screen bitmap.
+  void paintBuffered();
+  // Sets the pointer of the element under it, if it has one of its own.
+  bool setElementCursor();
+  // The window became active or inactive; true when the focus went back to a control.
+  bool activated(bool active);
 
   int indexOf(std::string_view name) const;
   const Live* live(std::string_view name) const;
