@@ -40,6 +40,7 @@ struct QuietHost : tfp::Host {
   void showWindow(tfp::Window) override {}
   bool openDocument(const std::string&) override { return true; }
   void closeWindow(tfp::Window) override {}
+  void copyText(const std::string&) override {}
 };
 
 // The median time of `runs` calls, in microseconds; the two are measured interleaved, so that

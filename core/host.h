@@ -22,6 +22,8 @@ class Host {
   virtual void showWindow(Window window) = 0;
   // Opens a document with the desktop's default handler; false when it could not be opened.
   virtual bool openDocument(const std::string& path) = 0;
+  // Puts the text on the clipboard.
+  virtual void copyText(const std::string& text) = 0;
   // Closes a window if it is open; closing one that is not open does nothing. Closing Q2M ends
   // the program once no window is left.
   virtual void closeWindow(Window window) = 0;

@@ -22,6 +22,7 @@ class ConsoleHost : public Host {
   void showWindow(Window) override {}
   bool openDocument(const std::string&) override { return false; }
   void closeWindow(Window) override {}
+  void copyText(const std::string&) override {}
   int messages = 0;
 
  private:

@@ -1,6 +1,7 @@
 #include "qt_host.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -42,6 +43,10 @@ void QtHost::dismissMessage() {
 bool QtHost::openDocument(const std::string& path) {
   if (opener_) return opener_(path);
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void QtHost::copyText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 FormWindow* QtHost::makeDialog(Window window, const ModFields& fields) {

@@ -39,6 +39,7 @@ class QtHost : public DialogHost {
 
   void messageBox(const std::string& text) override;
   bool openDocument(const std::string& path) override;
+  void copyText(const std::string& text) override;
 
  protected:
   void createDialog(Window window, const ModFields& fields) override;

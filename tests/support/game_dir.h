@@ -59,12 +59,14 @@ class RecordingHost : public Host {
     return openSucceeds;
   }
   void closeWindow(Window window) override { closed.push_back(window); }
+  void copyText(const std::string& text) override { copied.push_back(text); }
 
   std::vector<std::string> messages;
   std::vector<Window> shown;
   std::vector<std::string> opened;
   bool openSucceeds = true;
   std::vector<Window> closed;
+  std::vector<std::string> copied;
 };
 
 }  // namespace tfp::testing

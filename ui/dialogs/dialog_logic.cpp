@@ -4,6 +4,7 @@
 #include "datafolder.h"
 #include "forms/forms.h"
 #include "listfiles.h"
+#include "mapscan.h"
 #include "q2m.h"
 
 namespace tfp {
@@ -11,6 +12,10 @@ namespace tfp {
 void maplist(Q2M& q2m, const std::string& typed) {
   appendByReparse(q2m.platform, DataFolder::mapsList(q2m.platform), q2m.state.List1, typed);
   q2m.host.closeWindow(Window::q2map);
+}
+
+std::vector<std::string> mapCompletions(Q2M& q2m) {
+  return sortedMaps(installedMaps(q2m.platform, gameFolders(q2m)));
 }
 
 void q2mapEnter(Q2M& q2m, const std::string& typed) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host.h"
 #include "modrecord.h"
@@ -24,6 +25,11 @@ std::string modExistsMessage(const std::string& modName);
 
 // maplist: adds the typed map (trimmed) to the map list and maps.tvn, then closes q2map.
 void maplist(Q2M& q2m, const std::string& typed);
+// The maps installed for the game, offered as completion when a map is typed in the add-map
+// dialog: every maps/*.bsp in baseq2 and in the mods' folders, loose or in their archives,
+// sorted as the map list sorts.
+std::vector<std::string> mapCompletions(Q2M& q2m);
+
 // Enter in the add-map dialog's text box, with any Shift, Ctrl or Alt.
 void q2mapEnter(Q2M& q2m, const std::string& typed);
 // QUIT of the add-map dialog: adds the map unless nothing at all was typed, then closes.

@@ -1,10 +1,12 @@
 #include "main/main_events.h"
 
 #include "datafolder.h"
+#include "launch.h"
 #include "listfiles.h"
 #include "maptitles.h"
 #include "modrecord.h"
 #include "q2m.h"
+#include "start_script.h"
 
 namespace tfp {
 namespace {
@@ -77,6 +79,30 @@ void plusClick(Q2M& q2m) {
 void minusClick(Q2M& q2m) {
   removeSelected(q2m, q2m.state.List4c, "mapcycle.tvn");
   q2m.state.minus.enabled = false;
+}
+
+void copyCommandLine(Q2M& q2m) {
+  q2m.host.copyText(commandLine(q2m.state));
+}
+
+namespace {
+
+ScriptShell systemShell(const Q2M& q2m) {
+  return q2m.platform.pathSeparator() == '\\' ? ScriptShell::Cmd : ScriptShell::Posix;
+}
+
+}  // namespace
+
+const char* startScriptSuffix(const Q2M& q2m) {
+  return systemShell(q2m) == ScriptShell::Cmd ? ".cmd" : ".sh";
+}
+
+bool saveStartScript(Q2M& q2m, const std::string& path) {
+  const std::string script =
+      startScript(systemShell(q2m), q2m.platform.currentDirectory(), commandLine(q2m.state));
+  if (q2m.platform.replaceFile(path, script)) return true;
+  q2m.host.messageBox(cannotWriteMessage(path));
+  return false;
 }
 
 void clearClick(Q2M& q2m) {

@@ -3,6 +3,8 @@
 // by Q2M itself.
 #pragma once
 
+#include <string>
+
 namespace tfp {
 
 class Q2M;
@@ -30,5 +32,17 @@ void plusClick(Q2M& q2m);
 void minusClick(Q2M& q2m);
 // clear: empties the cycle.
 void clearClick(Q2M& q2m);
+
+// The launch button's context menu.
+inline constexpr const char* kCopyCommandLine = "Copy command line";
+inline constexpr const char* kSaveStartScript = "Save start script...";
+// "Copy command line": the command line a click on START SERVER would run now (with the single
+// map, or the cycle's first map), to the clipboard. The same text is the launch button's tool tip.
+void copyCommandLine(Q2M& q2m);
+// What "Save start script..." saves on this system: a .cmd on Windows, a .sh elsewhere.
+const char* startScriptSuffix(const Q2M& q2m);
+// "Save start script...": a script that starts the game in the game directory with the arguments
+// a click on START SERVER would give it. A file that cannot be written is told; false then.
+bool saveStartScript(Q2M& q2m, const std::string& path);
 
 }  // namespace tfp

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <cstring>
+
 #include "q2m.h"
 #include "win32/dialog_views.h"
 #include "win32/main_view.h"
@@ -36,6 +38,19 @@ void Win32Host::messageBox(const std::string& text) {
 
 bool Win32Host::openDocument(const std::string& path) {
   return opener_ && opener_(path);
+}
+
+void Win32Host::copyText(const std::string& text) {
+  const std::wstring wide = widen(text);
+  if (!::OpenClipboard(main_ ? main_->hwnd() : nullptr)) return;
+  ::EmptyClipboard();
+  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    std::memcpy(::GlobalLock(memory), wide.c_str(), bytes);
+    ::GlobalUnlock(memory);
+    if (!::SetClipboardData(CF_UNICODETEXT, memory)) ::GlobalFree(memory);
+  }
+  ::CloseClipboard();
 }
 
 FormWindow* Win32Host::dialog(Window window) const {

@@ -36,6 +36,7 @@ class Win32Host : public DialogHost {
 
   void messageBox(const std::string& text) override;
   bool openDocument(const std::string& path) override;
+  void copyText(const std::string& text) override;
 
   // The dialog's view while it is open, else nullptr.
   FormWindow* dialog(Window window) const;

@@ -251,6 +251,7 @@ class RecordingDialogHost : public DialogHost {
  public:
   void messageBox(const std::string& text) override { calls.push_back("message " + text); }
   bool openDocument(const std::string&) override { return true; }
+  void copyText(const std::string&) override {}
   std::vector<std::string> calls;
 
  protected:
@@ -312,6 +313,29 @@ TEST_F(DialogHostTest, TheEditDialogOpensOnlyWithItsRecord) {
   EXPECT_EQ(host.calls[3].rfind("message Tavrin Fragstart can't find the file ", 0), 0u);
   EXPECT_FALSE(host.isOpen(Window::q2edit));
   EXPECT_EQ(q2m.state.List2.items(), Lines{"ctf"});
+}
+
+}  // namespace
+}  // namespace tfp
+
+namespace tfp {
+namespace {
+
+class MapCompletionTest : public testing::LauncherTest {};
+
+TEST_F(MapCompletionTest, OffersTheMapsOfBaseq2AndOfTheModsFolders) {
+  writeDataFolder("", "ctf/");
+  ModFields ctf;
+  ctf.fname = "ctf";
+  writeRecord("ctf", testing::recordLines(ctf));
+  for (const char* folder : {"baseq2", "baseq2/maps", "ctf", "ctf/maps", "other", "other/maps"}) {
+    makeDir(folder);
+  }
+  writeBytes("baseq2/maps/q2dm2.bsp", "");
+  writeBytes("ctf/maps/Q2CTF1.bsp", "");
+  writeBytes("other/maps/notlisted.bsp", "");  // no mod of the list has this folder
+  startUp();
+  EXPECT_EQ(mapCompletions(q2m), (Lines{"Q2CTF1", "q2dm2"}));
 }
 
 }  // namespace

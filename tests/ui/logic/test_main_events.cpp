@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "common/hover_rules.h"
+#include "launch.h"
 #include "listfiles.h"
 #include "main/main_events.h"
 #include "settings.h"
+#include "start_script.h"
 #include "support/faulty_platform.h"
 #include "support/launcher_fixture.h"
 
@@ -191,6 +193,42 @@ TEST(HoverRulesTest, WhatEachPointerMoveDoesToTheHoverImage) {
           << static_cast<int>(c.role) << c.enabled << c.directlyOnWindow << before;
     }
   }
+}
+
+}  // namespace
+}  // namespace tfp
+
+namespace tfp {
+namespace {
+
+class LaunchMenuTest : public testing::LauncherTest {};
+
+TEST_F(LaunchMenuTest, CopyAndSaveTheCommandLineOfTheLaunch) {
+  writeDataFolder("q2dm1/", "ctf/");
+  ModFields ctf;
+  ctf.fname = "ctf";
+  writeRecord("ctf", testing::recordLines(ctf));
+  startUp();
+  state.setText(TextId::Text1, "it's 100% $fun");
+  copyCommandLine(q2m);
+  EXPECT_EQ(host.copied, std::vector<std::string>{commandLine(state)});
+
+  const std::string suffix = startScriptSuffix(q2m);
+#ifdef _WIN32
+  EXPECT_EQ(suffix, ".cmd");
+  const ScriptShell shell = ScriptShell::Cmd;
+#else
+  EXPECT_EQ(suffix, ".sh");
+  const ScriptShell shell = ScriptShell::Posix;
+#endif
+  ASSERT_TRUE(saveStartScript(q2m, at("start" + suffix)));
+  EXPECT_EQ(readBytes("start" + suffix), startScript(shell, dir(), commandLine(state)));
+  EXPECT_TRUE(host.messages.empty());
+
+  const std::string nowhere = at("no-such-folder/start" + suffix);
+  EXPECT_FALSE(saveStartScript(q2m, nowhere));
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{"Tavrin Fragstart can't write the file " + nowhere + "."});
 }
 
 }  // namespace
