@@ -39,49 +39,46 @@ constexpr std::size_t kLongestComment = 0xFFFF;
 
 }  // namespace
 
-std::vector<std::string> pakEntryNames(ByteReader& file) {
-  std::vector<std::string> names;
+void forEachPakEntry(ByteReader& file, const EntryVisitor& visit) {
   const long long size = file.size();
   std::string header;
   if (size < 12 || !readRange(file, size, 0, 12, header) || header.compare(0, 4, "PACK") != 0) {
-    return names;
+    return;
   }
   const unsigned long long offset = little32(&header[4]);
   // Whole entries only, and only as many as the file can hold after the offset.
   const unsigned long long length = little32(&header[8]) / kPakEntry * kPakEntry;
   std::string directory;
-  if (!readRange(file, size, offset, static_cast<std::size_t>(length), directory)) return names;
+  if (!readRange(file, size, offset, static_cast<std::size_t>(length), directory)) return;
   for (std::size_t at = 0; at < directory.size(); at += kPakEntry) {
     const char* name = &directory[at];
     const auto* end = static_cast<const char*>(std::memchr(name, '\0', kPakName));
-    if (end) names.emplace_back(name, end);
+    if (end) visit(std::string_view(name, static_cast<std::size_t>(end - name)));
   }
-  return names;
 }
 
-std::vector<std::string> zipEntryNames(ByteReader& file) {
-  std::vector<std::string> names;
+void forEachZipEntry(ByteReader& file, const EntryVisitor& visit) {
   const long long size = file.size();
-  if (size < static_cast<long long>(kEndSize)) return names;
+  if (size < static_cast<long long>(kEndSize)) return;
   // The end record lies in the last 22 bytes plus at most a 64 KiB comment; the last one found
   // from the end wins.
   const unsigned long long tailSize = std::min<unsigned long long>(
       static_cast<unsigned long long>(size), kEndSize + kLongestComment);
   std::string tail;
   if (!readRange(file, size, size - tailSize, static_cast<std::size_t>(tailSize), tail)) {
-    return names;
+    return;
   }
   std::size_t end = tail.size() - kEndSize + 1;
   do {
     --end;
   } while (end > 0 && little32(&tail[end]) != kEndSignature);
-  if (little32(&tail[end]) != kEndSignature) return names;
+  if (little32(&tail[end]) != kEndSignature) return;
   const std::uint16_t entries = little16(&tail[end + 10]);
   const unsigned long long directorySize = little32(&tail[end + 12]);
   const unsigned long long directoryOffset = little32(&tail[end + 16]);
   std::string directory;
   if (!readRange(file, size, directoryOffset, static_cast<std::size_t>(directorySize), directory)) {
-    return names;
+    return;
   }
   std::size_t at = 0;
   for (std::uint16_t i = 0; i < entries && directory.size() - at >= kCentralSize; ++i) {
@@ -90,10 +87,21 @@ std::vector<std::string> zipEntryNames(ByteReader& file) {
     const std::size_t nameLength = little16(record + 28);
     const std::size_t rest = nameLength + little16(record + 30) + little16(record + 32);
     if (directory.size() - at - kCentralSize < nameLength) break;
-    names.emplace_back(record + kCentralSize, nameLength);
+    visit(std::string_view(record + kCentralSize, nameLength));
     if (directory.size() - at - kCentralSize < rest) break;
     at += kCentralSize + rest;
   }
+}
+
+std::vector<std::string> pakEntryNames(ByteReader& file) {
+  std::vector<std::string> names;
+  forEachPakEntry(file, [&names](std::string_view name) { names.emplace_back(name); });
+  return names;
+}
+
+std::vector<std::string> zipEntryNames(ByteReader& file) {
+  std::vector<std::string> names;
+  forEachZipEntry(file, [&names](std::string_view name) { names.emplace_back(name); });
   return names;
 }
 

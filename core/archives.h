@@ -3,12 +3,22 @@
 // what it holds up to the damage, and never more than its bytes can hold.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tfp {
 
 class ByteReader;
+
+// Receives each entry's name, the archive's bytes.
+using EntryVisitor = std::function<void(std::string_view name)>;
+
+// Visits the entries of a .pak, then of a zip archive, as the functions below list them, without
+// keeping the names.
+void forEachPakEntry(ByteReader& file, const EntryVisitor& visit);
+void forEachZipEntry(ByteReader& file, const EntryVisitor& visit);
 
 // The entry names of a .pak: the header "PACK", the directory's offset and length, then 64 bytes
 // an entry (a 56-byte name ended by a NUL, the data's offset and length). An entry whose name has

@@ -1,7 +1,9 @@
 #include "mapscan.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "archives.h"
@@ -18,38 +20,62 @@ char lowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
-// Whether `text` holds `lowerPart` at `at`, in any case.
-bool holdsAt(const std::string& text, std::size_t at, const char* lowerPart, std::size_t size) {
-  if (at + size > text.size()) return false;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (lowerAscii(text[at + i]) != lowerPart[i]) return false;
+// Whether `text` begins (or ends) with `lowerPart`, in any case.
+bool startsWith(std::string_view text, std::string_view lowerPart) {
+  if (text.size() < lowerPart.size()) return false;
+  for (std::size_t i = 0; i < lowerPart.size(); ++i) {
+    if (lowerAscii(text[i]) != lowerPart[i]) return false;
   }
   return true;
 }
 
-bool endsWith(const std::string& text, const char* lowerSuffix) {
-  const std::size_t size = std::char_traits<char>::length(lowerSuffix);
-  return text.size() >= size && holdsAt(text, text.size() - size, lowerSuffix, size);
+bool endsWith(std::string_view text, std::string_view lowerPart) {
+  return text.size() >= lowerPart.size() &&
+         startsWith(text.substr(text.size() - lowerPart.size()), lowerPart);
 }
 
-bool isArchive(const std::string& name) {
+bool isArchive(std::string_view name) {
   return endsWith(name, ".pak") || endsWith(name, ".pk3") || endsWith(name, ".pkz");
 }
 
 // The map a name in a maps folder stands for ("<name>.bsp"), or empty.
-std::string mapOfFileName(const std::string& name) {
+std::string_view mapOfFileName(std::string_view name) {
   if (name.size() <= 4 || !endsWith(name, ".bsp")) return {};
-  const bool plain = std::none_of(name.begin(), name.end() - 4, [](char c) {
+  const std::string_view map = name.substr(0, name.size() - 4);
+  const bool plain = std::none_of(map.begin(), map.end(), [](char c) {
     return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
   });
-  return plain ? name.substr(0, name.size() - 4) : std::string();
+  return plain ? map : std::string_view();
 }
+
+std::string_view mapOfEntryName(std::string_view entry) {
+  return startsWith(entry, "maps/") ? mapOfFileName(entry.substr(5)) : std::string_view();
+}
+
+// The maps found so far, each once, in the order found; a name costs one copy when it is new.
+class FoundMaps {
+ public:
+  void add(std::string_view map) {
+    if (map.empty() || seen_.count(map) != 0) return;
+    names_.emplace_back(map);  // a deque: the names never move, so the views stay valid
+    seen_.insert(names_.back());
+  }
+  std::vector<std::string> take(Platform& platform) {
+    std::vector<std::string> maps;
+    maps.reserve(names_.size());
+    for (std::string& name : names_) maps.push_back(platform.fileBytesToUtf8(name));
+    return maps;
+  }
+
+ private:
+  std::deque<std::string> names_;
+  std::unordered_set<std::string_view> seen_;
+};
 
 }  // namespace
 
 std::string mapOfEntry(const std::string& entry) {
-  if (!holdsAt(entry, 0, "maps/", 5)) return {};
-  return mapOfFileName(entry.substr(5));
+  return std::string(mapOfEntryName(entry));
 }
 
 std::vector<std::string> installedMaps(Platform& platform,
@@ -57,25 +83,25 @@ std::vector<std::string> installedMaps(Platform& platform,
   const std::string directory = platform.currentDirectory();
   if (directory.empty()) return {};
   const char sep = platform.pathSeparator();
-  std::unordered_set<std::string> seen;  // the names as the files hold them, each once
-  std::vector<std::string> maps;
-  const auto add = [&](std::string map) {
-    if (!map.empty() && seen.insert(map).second) maps.push_back(platform.fileBytesToUtf8(map));
-  };
+  FoundMaps found;
+  const auto addEntry = [&found](std::string_view entry) { found.add(mapOfEntryName(entry)); };
   for (const std::string& folder : folders) {
     const std::string path = folder.empty() ? directory : directory + sep + folder;
     for (const std::string& name : platform.listFolder(path + sep + "maps")) {
-      add(mapOfFileName(name));
+      found.add(mapOfFileName(name));
     }
     for (const std::string& name : platform.listFolder(path)) {
       if (!isArchive(name)) continue;
       const auto file = platform.openForReading(path + sep + name);
       if (!file) continue;
-      const auto entries = endsWith(name, ".pak") ? pakEntryNames(*file) : zipEntryNames(*file);
-      for (const std::string& entry : entries) add(mapOfEntry(entry));
+      if (endsWith(name, ".pak")) {
+        forEachPakEntry(*file, addEntry);
+      } else {
+        forEachZipEntry(*file, addEntry);
+      }
     }
   }
-  return maps;
+  return found.take(platform);
 }
 
 std::vector<std::string> sortedMaps(std::vector<std::string> maps) {
