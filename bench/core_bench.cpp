@@ -29,9 +29,11 @@
 #include "platform/posix_process.h"
 #include "q2m.h"
 #include "settings.h"
+#include "side_by_side.h"
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using tfp::bench::medians;
+using tfp::bench::report;
 
 namespace {
 
@@ -42,28 +44,6 @@ struct QuietHost : tfp::Host {
   void closeWindow(tfp::Window) override {}
   void copyText(const std::string&) override {}
 };
-
-// The median time of `runs` calls, in microseconds; the two are measured interleaved, so that
-// both see the same machine.
-std::pair<double, double> medians(int runs, const std::function<void()>& subject,
-                                  const std::function<void()>& baseline) {
-  std::vector<double> a, b;
-  for (int i = 0; i < runs; ++i) {
-    for (auto [f, out] : {std::pair{&subject, &a}, std::pair{&baseline, &b}}) {
-      const auto start = Clock::now();
-      (*f)();
-      out->push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
-  }
-  for (auto* v : {&a, &b}) std::nth_element(v->begin(), v->begin() + v->size() / 2, v->end());
-  return {a[a.size() / 2], b[b.size() / 2]};
-}
-
-void report(const char* name, std::pair<double, double> m, double bar) {
-  const double ratio = m.first / m.second;
-  std::printf("%-10s %9.1f us vs %9.1f us  ratio %.2f  (bar %.2f) %s\n", name, m.first, m.second,
-              ratio, bar, ratio <= bar ? "ok" : "OVER");
-}
 
 void write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
