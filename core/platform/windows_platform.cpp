@@ -224,11 +224,7 @@ bool WindowsPlatform::renameOver(const std::string& from, const std::string& to)
   const auto wideFrom = widePath(from);
   const auto wideTo = widePath(to);
   if (!wideFrom || !wideTo) return false;
-  // A directory of the same name must not be replaced by a file.
-  const DWORD attributes = ::GetFileAttributesW(wideTo->c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return false;
-  }
+  // A directory of the same name is never replaced: MoveFileExW refuses to move a file over one.
   return ::MoveFileExW(wideFrom->c_str(), wideTo->c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
