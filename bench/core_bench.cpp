@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "launch.h"
 #include "listfiles.h"
 #include "mapscan.h"
@@ -29,7 +30,6 @@
 #include "platform/posix_process.h"
 #include "q2m.h"
 #include "settings.h"
-#include "side_by_side.h"
 
 namespace fs = std::filesystem;
 using tfp::bench::medians;

@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -192,43 +194,18 @@ class Starter {
   int logDescriptor_ = -1;
 };
 
-double median(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
-}
-
 // The runs of one comparison, pair by pair: the baseline, then the program.
 struct Pairs {
   std::vector<Run> baseline, subject;
 
-  // Prints the medians of both sides and the median of the pairs' ratios (a pair shares the
-  // machine's state of the moment, so its ratio holds up better than the sides' medians do when
-  // the load changes during the run). `bar` 0: no bar.
+  // Prints the medians of both sides and the median of the pairs' ratios. `bar` 0: no bar.
   void report(const char* name, double Run::*figure, const char* unit, double bar) const {
-    std::vector<double> ours, theirs, ratios;
+    std::vector<double> ours, theirs;
     for (std::size_t i = 0; i < subject.size(); ++i) {
       ours.push_back(subject[i].*figure);
       theirs.push_back(baseline[i].*figure);
-      ratios.push_back(ours.back() / theirs.back());
     }
-    const double ratio = median(ratios);
-    std::printf("%-10s %9.1f %s vs %9.1f %s  ratio %.2f  ", name, median(ours), unit,
-                median(theirs), unit, ratio);
-    if (bar > 0) {
-      std::printf("(bar %.2f) %s\n", bar, ratio <= bar ? "ok" : "OVER");
-    } else {
-      std::printf("(no bar)\n");
-    }
-  }
-};
-
-// Removes the benchmark's directory however the benchmark ends.
-struct TemporaryDirectory {
-  fs::path path;
-  ~TemporaryDirectory() {
-    std::error_code ignored;
-    fs::current_path(fs::temp_directory_path(), ignored);
-    fs::remove_all(path, ignored);
+    tfp::bench::reportPairs(name, ours, theirs, unit, bar);
   }
 };
 
@@ -238,8 +215,8 @@ int main(int argc, char* argv[]) {
   const int pairs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 21;
   const char* qpaSetting = std::getenv("TFP_BENCH_QPA");
   const std::string qpa = qpaSetting && *qpaSetting ? qpaSetting : "offscreen";
-  TemporaryDirectory root{fs::temp_directory_path() /
-                          ("tfp-startup-" + std::to_string(::getpid()))};
+  tfp::bench::TemporaryDirectory root{fs::temp_directory_path() /
+                                      ("tfp-startup-" + std::to_string(::getpid()))};
   const fs::path log = root.path / "children.log";
   try {
     const fs::path empty = root.path / "empty";

@@ -22,11 +22,11 @@
 #include <utility>
 #include <vector>
 
+#include "bench_support.h"
 #include "modrecord.h"
 #include "platform/windows_platform.h"
 #include "q2m.h"
 #include "settings.h"
-#include "side_by_side.h"
 
 namespace fs = std::filesystem;
 using tfp::bench::medians;

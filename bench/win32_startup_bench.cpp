@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -154,21 +156,6 @@ class Starter {
   int inotify_ = -1;
 };
 
-double median(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
-}
-
-// Removes the benchmark's directory however the benchmark ends.
-struct TemporaryDirectory {
-  fs::path path;
-  ~TemporaryDirectory() {
-    std::error_code ignored;
-    fs::current_path(fs::temp_directory_path(), ignored);
-    fs::remove_all(path, ignored);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -180,8 +167,8 @@ int main(int argc, char* argv[]) {
   const fs::path program = fs::absolute(argv[2]);
   const fs::path bare = fs::absolute(argv[3]);
   const int pairs = argc > 4 ? std::max(10, std::atoi(argv[4])) : 21;
-  TemporaryDirectory root{fs::temp_directory_path() /
-                          ("tfp-win32-startup-" + std::to_string(::getpid()))};
+  tfp::bench::TemporaryDirectory root{fs::temp_directory_path() /
+                                      ("tfp-win32-startup-" + std::to_string(::getpid()))};
   const fs::path log = root.path / "children.log";
   try {
     const fs::path empty = root.path / "empty";
@@ -203,19 +190,16 @@ int main(int argc, char* argv[]) {
       runIn(bare);
       runIn(program);
     }
-    std::vector<double> ours, theirs, ratios;
+    std::vector<double> ours, theirs;
     for (int i = 0; i < pairs; ++i) {
       theirs.push_back(runIn(bare));
       ours.push_back(runIn(program));
-      ratios.push_back(ours.back() / theirs.back());
     }
-    const double ratio = median(ratios);
     std::printf(
         "start-up of the Windows program under wine to its main window painted, vs a bare Win32 "
         "window with one list box (%d pairs):\n",
         pairs);
-    std::printf("%-10s %9.1f ms vs %9.1f ms  ratio %.2f  (bar %.2f) %s\n", "win32 start",
-                median(ours), median(theirs), ratio, 1.2, ratio <= 1.2 ? "ok" : "OVER");
+    tfp::bench::reportPairs("win32 start", ours, theirs, "ms", 1.2);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "win32_startup_bench: %s\n", error.what());
     std::ifstream output(log);

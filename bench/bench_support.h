@@ -1,0 +1,73 @@
+// What the benchmarks share: measuring a subject against its baseline in the same run, side by
+// side, printing the ratio against its bar, and a game directory of their own.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace tfp::bench {
+
+inline double median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// One line: both sides, their ratio and the bar it must meet (none when `bar` is 0).
+inline void printFigure(const char* name, double subject, double baseline, const char* unit,
+                        double ratio, double bar) {
+  std::printf("%-10s %9.1f %s vs %9.1f %s  ratio %.2f  ", name, subject, unit, baseline, unit,
+              ratio);
+  if (bar > 0) {
+    std::printf("(bar %.2f) %s\n", bar, ratio <= bar ? "ok" : "OVER");
+  } else {
+    std::printf("(no bar)\n");
+  }
+}
+
+// Paired runs (a pair shares the machine's state of the moment, so the median of the pairs'
+// ratios holds up better than the sides' medians do when the load changes during the run).
+inline void reportPairs(const char* name, const std::vector<double>& subject,
+                        const std::vector<double>& baseline, const char* unit, double bar) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < subject.size(); ++i) ratios.push_back(subject[i] / baseline[i]);
+  printFigure(name, median(subject), median(baseline), unit, median(ratios), bar);
+}
+
+// The median times of `runs` calls of each, in microseconds; the two are measured alternately, so
+// that both see the same machine.
+inline std::pair<double, double> medians(int runs, const std::function<void()>& subject,
+                                         const std::function<void()>& baseline) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> a, b;
+  for (int i = 0; i < runs; ++i) {
+    for (auto [f, out] : {std::pair{&baseline, &b}, std::pair{&subject, &a}}) {
+      const auto start = Clock::now();
+      (*f)();
+      out->push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+  }
+  return {median(a), median(b)};
+}
+
+inline void report(const char* name, std::pair<double, double> m, double bar) {
+  printFigure(name, m.first, m.second, "us", m.first / m.second, bar);
+}
+
+// A directory of the benchmark's own, removed however the benchmark ends.
+struct TemporaryDirectory {
+  std::filesystem::path path;
+  ~TemporaryDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+}  // namespace tfp::bench
