@@ -2,7 +2,13 @@
 # folder with maps, mods, a cycle and their records. Sourced by the scripts.
 make_demo_game_dir() {
   local dir=$1 standin=$2
-  mkdir -p "$dir/tvnFiles" "$dir/ctf" "$dir/arena" "$dir/baseq2"
+  mkdir -p "$dir/tvnFiles" "$dir/ctf/maps" "$dir/arena" "$dir/baseq2/maps"
+  # Installed maps (empty stand-ins), offered as completion when a map is added.
+  local map
+  for map in q2dm1 q2dm2 q2dm3 q2dm4 q2dm5 q2dm6 q2dm7 q2dm8 base1 base2 base3; do
+    : >"$dir/baseq2/maps/$map.bsp"
+  done
+  for map in q2ctf1 q2ctf2 q2ctf3 q2ctf4 q2ctf5; do : >"$dir/ctf/maps/$map.bsp"; done
   cp "$standin" "$dir/Quake2.exe"
   chmod +x "$dir/Quake2.exe"
   crlf() { printf '%s\r\n' "$@"; }

@@ -1,6 +1,8 @@
 #include "dialogs/dialog_views.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QKeyEvent>
 
 #include "common/hover_button.h"
@@ -33,6 +35,15 @@ AddMapDialog::AddMapDialog(Q2M& q2m, std::function<void()> changed)
     q2mapQuit(q2m_, typed());
     changed_();
   });
+  // The maps installed for the game, offered as the typed text's completion.
+  QStringList maps;
+  for (const std::string& map : mapCompletions(q2m_)) maps.append(QString::fromStdString(map));
+  auto* completer = new QCompleter(maps, this);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  completer->setCompletionMode(QCompleter::PopupCompletion);
+  text_->setCompleter(completer);
+  completion_ = completer->popup();
+  completion_->installEventFilter(this);
 }
 
 std::string AddMapDialog::typed() const {
@@ -40,9 +51,14 @@ std::string AddMapDialog::typed() const {
 }
 
 bool AddMapDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text_ && event->type() == QEvent::KeyPress) {
+  const bool fromBox = watched == text_;
+  // While the completion is open its list has the keys: Enter on a completion the user picked
+  // puts it into the box (the completer's own); Enter without one is Enter in the box.
+  const bool fromCompletion = watched == completion_ && !completion_->currentIndex().isValid();
+  if ((fromBox || fromCompletion) && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {  // whatever modifiers are held
+      if (fromCompletion) completion_->hide();
       q2mapEnter(q2m_, typed());
       changed_();
       return true;

@@ -10,6 +10,8 @@
 #include "host.h"
 #include "modrecord.h"
 
+class QAbstractItemView;
+
 namespace tfp {
 class Platform;
 class Q2M;
@@ -19,6 +21,8 @@ namespace tfp::ui {
 
 class SingleLineEdit;
 
+// The add-map dialog; the maps installed for the game are offered as completion of the typed
+// text.
 class AddMapDialog : public FormWindow {
   Q_OBJECT
  public:
@@ -33,6 +37,8 @@ class AddMapDialog : public FormWindow {
   Q2M& q2m_;
   std::function<void()> changed_;
   SingleLineEdit* text_;
+  // The completion's list of maps, while it is open.
+  QAbstractItemView* completion_ = nullptr;
 };
 
 class ModDialog : public FormWindow {

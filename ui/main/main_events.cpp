@@ -81,6 +81,10 @@ void minusClick(Q2M& q2m) {
   q2m.state.minus.enabled = false;
 }
 
+bool launchMenuOffered(const Q2M& q2m) {
+  return q2m.state.Picture2.enabled;
+}
+
 void copyCommandLine(Q2M& q2m) {
   q2m.host.copyText(commandLine(q2m.state));
 }

@@ -36,6 +36,9 @@ void clearClick(Q2M& q2m);
 // The launch button's context menu.
 inline constexpr const char* kCopyCommandLine = "Copy command line";
 inline constexpr const char* kSaveStartScript = "Save start script...";
+// Whether the launch button's context menu opens now (by the pointer or the menu key): while the
+// launch button itself is enabled, as for the launch from the keyboard.
+bool launchMenuOffered(const Q2M& q2m);
 // "Copy command line": the command line a click on START SERVER would run now (with the single
 // map, or the cycle's first map), to the clipboard. The same text is the launch button's tool tip.
 void copyCommandLine(Q2M& q2m);

@@ -2,13 +2,21 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolTip>
 
 #include "common/hover_button.h"
 #include "common/style.h"
 #include "common/widgets.h"
+#include "launch.h"
+#include "main/main_events.h"
+#include "platform/platform.h"
 #include "settings.h"
 
 namespace tfp::ui {
@@ -17,6 +25,9 @@ namespace {
 QString qs(const std::string& text) {
   return QString::fromStdString(text);
 }
+
+// The launch button: its image and the hover image over it.
+constexpr std::string_view kLaunchImages[] = {"Picture2", "Picture3"};
 
 }  // namespace
 
@@ -28,6 +39,53 @@ MainWindow::MainWindow(Q2M& q2m) : FormWindow(forms::mainWindowForm()), q2m_(q2m
   auto* launchKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
   connect(launchKey, &QShortcut::activated, this,
           [this] { handle([this] { launchKeyPressed(q2m_); }); });
+  wireLaunchMenu();
+}
+
+void MainWindow::wireLaunchMenu() {
+  launchMenu_ = new QMenu(this);
+  connect(launchMenu_->addAction(qs(kCopyCommandLine)), &QAction::triggered, this,
+          [this] { handle([this] { copyCommandLine(q2m_); }); });
+  connect(launchMenu_->addAction(qs(kSaveStartScript)), &QAction::triggered, this,
+          &MainWindow::saveStartScriptAs);
+  for (const std::string_view name : kLaunchImages) {
+    QWidget* image = widget(name);
+    launchImages_.push_back(image);
+    image->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(image, &QWidget::customContextMenuRequested, this,
+            [this, image](const QPoint& pos) { showLaunchMenu(image->mapToGlobal(pos)); });
+  }
+  // The menu key, and Shift+F10, open it at the middle of the launch button.
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+      QWidget* image = launchImages_.front();
+      showLaunchMenu(image->mapToGlobal(image->rect().center()));
+    });
+    menuKeys_.push_back(shortcut);
+  }
+}
+
+void MainWindow::showLaunchMenu(const QPoint& globalPos) {
+  if (!launchMenuOffered(q2m_)) return;
+  launchMenu_->popup(globalPos);
+}
+
+std::string MainWindow::chooseStartScript() {
+  if (chooseScript_) return chooseScript_();
+  const QString suffix = QString::fromLatin1(startScriptSuffix(q2m_));
+  const QString suggested =
+      QDir(qs(q2m_.platform.currentDirectory())).filePath("start-server" + suffix);
+  QString title = qs(kSaveStartScript);
+  title.remove("...");
+  return QFileDialog::getSaveFileName(this, title, suggested, "*" + suffix).toStdString();
+}
+
+void MainWindow::saveStartScriptAs() {
+  const std::string path = chooseStartScript();
+  if (path.empty()) return;  // cancelled
+  handle([this, &path] { saveStartScript(q2m_, path); });
 }
 
 void MainWindow::wire(const forms::Element& row, QWidget* widget) {
@@ -103,6 +161,12 @@ void MainWindow::refresh() {
     if (mirror.text) static_cast<QLabel*>(widget)->setText(qs(*mirror.text));
     if (mirror.tab) static_cast<SvgPicture*>(widget)->setImage(forms::tabImage(*mirror.tab));
   }
+  // START SERVER's tool tip: the command line a click would run now.
+  const QString command = qs(commandLine(s_));
+  for (QWidget* image : launchImages_) image->setToolTip(command);
+  // The menu key opens the launch menu only while the launch button is enabled; otherwise it
+  // does what it does in the focused element.
+  for (QShortcut* key : menuKeys_) key->setEnabled(launchMenuOffered(q2m_));
 }
 
 void MainWindow::start() {
@@ -130,6 +194,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::ToolTip) {
+    for (QWidget* image : launchImages_) {
+      if (watched != image) continue;
+      // The command line as it stands: a server name that looks like markup is not markup.
+      const auto* help = static_cast<QHelpEvent*>(event);
+      QToolTip::showText(
+          help->globalPos(),
+          "<p style=\"white-space:pre-wrap\">" + image->toolTip().toHtmlEscaped() + "</p>", image);
+      return true;
+    }
+  }
   if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
     for (const auto& [id, list] : lists_) {
       if (watched != list) continue;

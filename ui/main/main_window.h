@@ -2,7 +2,9 @@
 // input to its handlers.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "q2m.h"
 
 class QCheckBox;
+class QMenu;
+class QShortcut;
 
 namespace tfp::ui {
 
@@ -29,6 +33,14 @@ class MainWindow : public FormWindow {
   // Closes the window for the program, after the unload sequence has run.
   void closeForProgram();
 
+  // The launch button's context menu: copy the command line, save a start script.
+  QMenu* launchMenu() const { return launchMenu_; }
+  // Replaces how the start script's path is chosen (a file dialog); an empty path cancels. For
+  // tests.
+  void setStartScriptChooser(std::function<std::string()> chooser) {
+    chooseScript_ = std::move(chooser);
+  }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +54,11 @@ class MainWindow : public FormWindow {
   void wireTextBox(TextId id, SingleLineEdit* box);
   void wireCheckBox(CheckId id, QCheckBox* box);
   void wireList(ListId id, ListBoxView* list);
+  void wireLaunchMenu();
+  // Opens the launch menu at a point of the screen, while the launch button is enabled.
+  void showLaunchMenu(const QPoint& globalPos);
+  void saveStartScriptAs();
+  std::string chooseStartScript();
 
   Q2M& q2m_;
   Q2MState& s_;
@@ -52,6 +69,11 @@ class MainWindow : public FormWindow {
   std::map<ListId, ListBoxView*> lists_;
   // The other elements whose flags, text or image the state keeps.
   std::vector<std::pair<QWidget*, Mirror>> mirrors_;
+  // The launch button's images, normal and hover: the command line as tool tip, the menu.
+  std::vector<QWidget*> launchImages_;
+  QMenu* launchMenu_ = nullptr;
+  std::vector<QShortcut*> menuKeys_;
+  std::function<std::string()> chooseScript_;
 };
 
 }  // namespace tfp::ui
