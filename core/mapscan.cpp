@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "archives.h"
 #include "datafolder.h"
@@ -53,23 +53,52 @@ std::string_view mapOfEntryName(std::string_view entry) {
 }
 
 // The maps found so far, each once, in the order found; a name costs one copy when it is new.
+// The names are looked up in an open-addressing table of their places, which needs no
+// allocation for each name.
 class FoundMaps {
  public:
   void add(std::string_view map) {
-    if (map.empty() || seen_.count(map) != 0) return;
-    names_.emplace_back(map);  // a deque: the names never move, so the views stay valid
-    seen_.insert(names_.back());
+    if (map.empty()) return;
+    if (2 * (names_.size() + 1) > slots_.size()) grow();
+    std::size_t slot = find(map);
+    if (slots_[slot] != kEmpty) return;
+    slots_[slot] = names_.size();
+    names_.emplace_back(map);  // a deque: the names never move
   }
   std::vector<std::string> take(Platform& platform) {
     std::vector<std::string> maps;
     maps.reserve(names_.size());
-    for (std::string& name : names_) maps.push_back(platform.fileBytesToUtf8(name));
+    for (std::string& name : names_) {
+      // Names are mostly plain ASCII, which every code page and UTF-8 share.
+      const bool ascii = std::none_of(name.begin(), name.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+      maps.push_back(ascii ? std::move(name) : platform.fileBytesToUtf8(name));
+    }
     return maps;
   }
 
  private:
+  static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+
+  static std::size_t hash(std::string_view text) {
+    std::size_t h = 14695981039346656037ull;  // FNV-1a
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+  }
+  // The slot that holds the name, or the empty slot where it would go.
+  std::size_t find(std::string_view map) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = hash(map) & mask;
+    while (slots_[slot] != kEmpty && names_[slots_[slot]] != map) slot = (slot + 1) & mask;
+    return slot;
+  }
+  void grow() {
+    slots_.assign(std::max<std::size_t>(1024, slots_.size() * 2), kEmpty);
+    for (std::size_t i = 0; i < names_.size(); ++i) slots_[find(names_[i])] = i;
+  }
+
   std::deque<std::string> names_;
-  std::unordered_set<std::string_view> seen_;
+  std::vector<std::size_t> slots_;
 };
 
 }  // namespace
