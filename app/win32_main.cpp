@@ -6,12 +6,97 @@
 // These build on windows.h.
 #include <commctrl.h>
 #include <objbase.h>
+#include <shellapi.h>
 
+#include <ostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
+#include <vector>
 
+#include "host.h"
+#include "options.h"
+#include "platform/platform.h"
 #include "win32/win32_program.h"
 
 namespace {
+
+// The program's arguments after its name, in UTF-8.
+std::vector<std::string> arguments() {
+  std::vector<std::string> result;
+  int count = 0;
+  LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (!argv) return result;
+  for (int i = 1; i < count; ++i) result.push_back(tfp::win32::narrow(argv[i]));
+  ::LocalFree(argv);
+  return result;
+}
+
+// A stream's text to a standard handle: to the console as UTF-16 when the handle is one, else the
+// UTF-8 bytes as they are (a pipe or a file the caller redirected to).
+class HandleBuffer : public std::streambuf {
+ public:
+  explicit HandleBuffer(HANDLE handle) : handle_(handle) {}
+  ~HandleBuffer() override { sync(); }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (c != traits_type::eof()) pending_ += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* text, std::streamsize size) override {
+    pending_.append(text, static_cast<std::size_t>(size));
+    return size;
+  }
+  int sync() override {
+    if (pending_.empty() || !handle_ || handle_ == INVALID_HANDLE_VALUE) {
+      pending_.clear();
+      return 0;
+    }
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (::GetConsoleMode(handle_, &mode)) {
+      const std::wstring wide = tfp::win32::widen(pending_);
+      ::WriteConsoleW(handle_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    } else {
+      ::WriteFile(handle_, pending_.data(), static_cast<DWORD>(pending_.size()), &written, nullptr);
+    }
+    pending_.clear();
+    return 0;
+  }
+
+ private:
+  HANDLE handle_;
+  std::string pending_;
+};
+
+// A standard handle the caller gave (redirected), else the console of the parent, attached.
+HANDLE standardHandle(DWORD which, HANDLE given, bool attached) {
+  if (given && given != INVALID_HANDLE_VALUE) return given;
+  if (!attached) return nullptr;
+  const HANDLE console = ::GetStdHandle(which);
+  if (console && console != INVALID_HANDLE_VALUE) return console;
+  return ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
+}
+
+// The options that need no window: their output to the parent's console when there is one, or
+// to the handles the caller redirected.
+int runWithoutWindow(const tfp::Options& options) {
+  const HANDLE givenOut = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  const HANDLE givenErr = ::GetStdHandle(STD_ERROR_HANDLE);
+  const bool attached = ::AttachConsole(ATTACH_PARENT_PROCESS) != FALSE;
+  HandleBuffer outBuffer(standardHandle(STD_OUTPUT_HANDLE, givenOut, attached));
+  HandleBuffer errBuffer(standardHandle(STD_ERROR_HANDLE, givenErr, attached));
+  std::ostream out(&outBuffer);
+  std::ostream err(&errBuffer);
+  const auto platform = tfp::makeSystemPlatform();
+  const int code =
+      tfp::runWithoutWindow(options, *platform, "\"Tavrin Fragstart Pro.exe\"", out, err);
+  out.flush();
+  err.flush();
+  return code;
+}
 
 // The start-up probe for the benchmarks: when the environment variable TFP_STARTUP_PROBE names a
 // file, the main window's first paint is reported there and the program ends at once, without
@@ -26,8 +111,8 @@ std::wstring startupProbe() {
   return path;
 }
 
-LRESULT CALLBACK reportFirstPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                  UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK reportFirstPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR data) {
   const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
   if (message == WM_PAINT) {
     ::RemoveWindowSubclass(window, &reportFirstPaint, 1);
@@ -49,12 +134,23 @@ LRESULT CALLBACK reportFirstPaint(HWND window, UINT message, WPARAM wParam, LPAR
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const tfp::Options options = tfp::parseOptions(arguments());
+  if (options.action != tfp::Options::Action::Window) return runWithoutWindow(options);
   // The images are decoded by the Windows Imaging Component, a COM service.
   const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   ::InitCommonControlsEx(&controls);
   const std::wstring probe = startupProbe();
   int code = 1;
+  // --game-dir with the window: the directory is entered first; a window program has no console
+  // to tell it on, so a box tells it.
+  std::ostringstream why;
+  if (!tfp::enterGameDirectory(options, why)) {
+    ::MessageBoxW(nullptr, tfp::win32::widen(why.str()).c_str(),
+                  tfp::win32::widen(tfp::kProgramTitle).c_str(), MB_OK);
+    if (SUCCEEDED(com)) ::CoUninitialize();
+    return 1;
+  }
   {
     tfp::win32::Win32Program program;
     if (program.start()) {  // else another launcher runs in this folder

@@ -101,6 +101,10 @@ const char* startScriptSuffix(const Q2M& q2m) {
   return systemShell(q2m) == ScriptShell::Cmd ? ".cmd" : ".sh";
 }
 
+std::string startScriptName(const Q2M& q2m) {
+  return std::string("start-server") + startScriptSuffix(q2m);
+}
+
 bool saveStartScript(Q2M& q2m, const std::string& path) {
   const std::string script =
       startScript(systemShell(q2m), q2m.platform.currentDirectory(), commandLine(q2m.state));

@@ -42,8 +42,10 @@ bool launchMenuOffered(const Q2M& q2m);
 // "Copy command line": the command line a click on START SERVER would run now (with the single
 // map, or the cycle's first map), to the clipboard. The same text is the launch button's tool tip.
 void copyCommandLine(Q2M& q2m);
-// What "Save start script..." saves on this system: a .cmd on Windows, a .sh elsewhere.
+// What "Save start script..." saves on this system: a .cmd on Windows, a .sh elsewhere, and the
+// file name it suggests.
 const char* startScriptSuffix(const Q2M& q2m);
+std::string startScriptName(const Q2M& q2m);
 // "Save start script...": a script that starts the game in the game directory with the arguments
 // a click on START SERVER would give it. A file that cannot be written is told; false then.
 bool saveStartScript(Q2M& q2m, const std::string& path);

@@ -76,7 +76,7 @@ std::string MainWindow::chooseStartScript() {
   if (chooseScript_) return chooseScript_();
   const QString suffix = QString::fromLatin1(startScriptSuffix(q2m_));
   const QString suggested =
-      QDir(qs(q2m_.platform.currentDirectory())).filePath("start-server" + suffix);
+      QDir(qs(q2m_.platform.currentDirectory())).filePath(qs(startScriptName(q2m_)));
   QString title = qs(kSaveStartScript);
   title.remove("...");
   return QFileDialog::getSaveFileName(this, title, suggested, "*" + suffix).toStdString();

@@ -10,6 +10,11 @@ namespace tfp::win32 {
 AddMapView::AddMapView(Q2M& q2m, Win32Host& host)
     : FormWindow(forms::q2mapForm()), q2m_(q2m), host_(host) {}
 
+void AddMapView::created() {
+  // The installed maps, as the text box's completion.
+  if (HWND box = control("Text1")) completion_.attach(box, mapCompletions(q2m_));
+}
+
 void AddMapView::refresh() {
   if (hwnd()) showText("Text1", typed_);
 }
@@ -35,9 +40,7 @@ std::optional<LRESULT> AddMapView::controlMessage(const forms::Element& element,
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       if (wParam != VK_RETURN) return std::nullopt;
-      // Whatever Shift, Ctrl or Alt are held.
-      q2mapEnter(q2m_, typed_);
-      host_.refreshAll();
+      enterKey();
       return 0;
     case WM_CHAR:
     case WM_SYSCHAR:
@@ -46,6 +49,12 @@ std::optional<LRESULT> AddMapView::controlMessage(const forms::Element& element,
     default:
       return std::nullopt;
   }
+}
+
+void AddMapView::enterKey() {
+  // Whatever Shift, Ctrl or Alt are held.
+  q2mapEnter(q2m_, typed_);
+  host_.refreshAll();
 }
 
 void AddMapView::elementClicked(const forms::Element& element) {

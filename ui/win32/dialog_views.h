@@ -5,6 +5,7 @@
 #include "host.h"
 #include "modrecord.h"
 #include "win32/form_window.h"
+#include "win32/map_completion.h"
 
 namespace tfp {
 class Platform;
@@ -20,8 +21,13 @@ class AddMapView : public FormWindow {
   AddMapView(Q2M& q2m, Win32Host& host);
   void refresh() override;
   const std::string& typed() const { return typed_; }
+  // Enter in the text box, with any Shift, Ctrl or Alt: adds the typed map.
+  void enterKey();
+  // The completion offered in the text box: the installed maps, read when the dialog opened.
+  const TextCompletion& completion() const { return completion_; }
 
  protected:
+  void created() override;
   void controlCommand(const forms::Element& element, HWND control, int code) override;
   std::optional<LRESULT> controlMessage(const forms::Element& element, HWND control, UINT message,
                                         WPARAM wParam, LPARAM lParam) override;
@@ -32,6 +38,7 @@ class AddMapView : public FormWindow {
   Q2M& q2m_;
   Win32Host& host_;
   std::string typed_;
+  TextCompletion completion_;
 };
 
 class ModView : public FormWindow {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 
 #include "text.h"
 #include "win32/win32_images.h"
@@ -202,6 +203,7 @@ bool FormWindow::create(HWND owner) {
   makeControls();
   layout();
   makeToolTips();
+  created();
   // Centred on the screen's work area, or on the main window.
   RECT frame;
   ::GetWindowRect(hwnd_, &frame);
@@ -297,7 +299,43 @@ void FormWindow::makeToolTips() {
     tool.uId = i + 1;
     tool.rect = pixels(static_cast<int>(i));
     ::SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    elements_[i].hasToolRect = true;
   }
+}
+
+void FormWindow::showToolTip(std::string_view name, const std::string& text) {
+  const int i = indexOf(name);
+  if (i < 0 || !toolTip_) return;
+  Live& l = elements_[static_cast<std::size_t>(i)];
+  if (l.hasToolRect && l.toolTip == text) return;
+  l.toolTip = text;
+  std::wstring wide = widen(text);
+  TTTOOLINFOW tool = {};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = hwnd_;
+  tool.uId = static_cast<UINT_PTR>(i) + 1;
+  tool.lpszText = wide.data();
+  if (l.hasToolRect) {
+    ::SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    return;
+  }
+  tool.uFlags = TTF_SUBCLASS;
+  tool.rect = pixels(i);
+  l.hasToolRect = ::SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+}
+
+std::string FormWindow::toolTipText(std::string_view name) const {
+  const int i = indexOf(name);
+  if (i < 0 || !toolTip_ || !elements_[static_cast<std::size_t>(i)].hasToolRect) return {};
+  std::wstring text(8192, L'\0');
+  TTTOOLINFOW tool = {};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = hwnd_;
+  tool.uId = static_cast<UINT_PTR>(i) + 1;
+  tool.lpszText = text.data();
+  ::SendMessageW(toolTip_, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+  text.resize(std::wcslen(text.c_str()));
+  return narrow(text);
 }
 
 void FormWindow::layout() {
@@ -317,7 +355,7 @@ void FormWindow::layout() {
                      SWP_NOZORDER | SWP_NOACTIVATE);
       ::SendMessageW(l.control, WM_SETFONT,
                      reinterpret_cast<WPARAM>(font(l.row->bold, l.row->underline)), TRUE);
-    } else if (toolTip_ && !l.row->toolTip.empty()) {
+    } else if (toolTip_ && l.hasToolRect) {
       TTTOOLINFOW tool = {};
       tool.cbSize = TTTOOLINFOW_V2_SIZE;
       tool.hwnd = hwnd_;
@@ -646,6 +684,7 @@ LRESULT CALLBACK FormWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, 
     for (Live& l : self->elements_) {
       l.control = nullptr;
       l.listRevision = ~0ULL;
+      l.hasToolRect = false;
     }
     self->destroyed();
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
@@ -766,6 +805,20 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       ::SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       layout();
+      return 0;
+    }
+    case WM_CONTEXTMENU: {
+      POINT screen = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      const forms::Element* element = nullptr;
+      if (lParam != -1) {
+        POINT client = screen;
+        ::ScreenToClient(hwnd_, &client);
+        element = elementAt(client);
+      } else {
+        screen = {0, 0};  // from the keyboard: the window's corner
+        ::ClientToScreen(hwnd_, &screen);
+      }
+      contextMenuAt(element, screen);
       return 0;
     }
     case WM_CLOSE:

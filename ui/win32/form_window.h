@@ -49,6 +49,8 @@ class FormWindow {
   const std::string& shownText(std::string_view name) const;
   forms::Image shownImage(std::string_view name) const;
   bool shownLit(std::string_view name) const;
+  // The text the tool tip control holds for a painted element (empty: none).
+  std::string toolTipText(std::string_view name) const;
   // Whether the image button's hover image is shown.
   bool hoverVisible() const { return shownVisible("Picture3"); }
 
@@ -69,6 +71,11 @@ class FormWindow {
   // The pointer moved over an element (nullptr: the background), after the hover image has
   // followed it.
   virtual void pointerMoved(const forms::Element* /*element*/) {}
+  // WM_CONTEXTMENU: the right button released over an element (nullptr: the background, or a
+  // control that left the menu to the window), at a point of the screen.
+  virtual void contextMenuAt(const forms::Element* /*element*/, POINT /*screen*/) {}
+  // The window and its controls have been made (before it is shown).
+  virtual void created() {}
   // The close box, or the system ending the session.
   virtual void closeBoxClicked() { destroy(); }
   virtual void sessionEnding() {}
@@ -84,6 +91,8 @@ class FormWindow {
   void showLit(std::string_view name, bool lit);
   // A check box: 0 off, 1 on, 2 greyed.
   void showCheck(std::string_view name, int value);
+  // A painted element's tool tip, which need not be in the table (an empty text takes it away).
+  void showToolTip(std::string_view name, const std::string& text);
   // A list's items (when `revision` differs from the one shown) and selection.
   void showList(std::string_view name, const std::vector<std::string>& items,
                 unsigned long long revision, int selected);
@@ -117,6 +126,8 @@ class FormWindow {
     forms::Image image = forms::Image::None;
     bool lit = false;
     unsigned long long listRevision = ~0ULL;
+    std::string toolTip;  // a tool tip given by the view, over the table's
+    bool hasToolRect = false;
   };
 
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,8 @@
 #include "win32/main_view.h"
 
+#include "launch.h"
 #include "main/main_elements.h"
+#include "main/main_events.h"
 #include "settings.h"
 #include "win32/win32_host.h"
 
@@ -46,6 +48,10 @@ void MainView::refresh() {
     if (mirror.text) showText(e.name, *mirror.text);
     if (mirror.tab) showImage(e.name, forms::tabImage(*mirror.tab));
   }
+  // START SERVER's tool tip: the command line a click would run now.
+  const std::string command = commandLine(s_);
+  showToolTip("Picture2", command);
+  showToolTip("Picture3", command);
 }
 
 void MainView::controlCommand(const forms::Element& element, HWND control, int code) {
@@ -78,6 +84,32 @@ void MainView::elementClicked(const forms::Element& element) {
 
 void MainView::launchKey() {
   if (hwnd()) handle([&] { launchKeyPressed(q2m_); });
+}
+
+bool MainView::launchMenuKey() {
+  if (!hwnd() || !launchMenuOffered(q2m_)) return false;
+  const RECT place = placeOf("Picture2");
+  POINT corner = {place.left, place.bottom};
+  ::ClientToScreen(hwnd(), &corner);
+  launchMenu(corner);
+  return true;
+}
+
+void MainView::contextMenuAt(const forms::Element* element, POINT screen) {
+  const bool launchImage = element && (element->name == "Picture2" || element->name == "Picture3");
+  if (launchImage && launchMenuOffered(q2m_)) launchMenu(screen);
+}
+
+void MainView::launchMenu(POINT screen) {
+  const int chosen = host_.chooseMenuItem(hwnd(), screen, {kCopyCommandLine, kSaveStartScript});
+  if (chosen == 0) {
+    handle([&] { copyCommandLine(q2m_); });
+  } else if (chosen == 1) {
+    const std::string suffix = startScriptSuffix(q2m_);
+    if (const auto path = host_.chooseSaveFile(hwnd(), suffix, startScriptName(q2m_))) {
+      handle([&] { saveStartScript(q2m_, *path); });
+    }
+  }
 }
 
 void MainView::closeBoxClicked() {

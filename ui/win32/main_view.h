@@ -19,6 +19,12 @@ class MainView : public FormWindow {
   void refresh() override;
   // START SERVER from the keyboard (Ctrl+Return).
   void launchKey();
+  // The menu key or Shift+F10: the launch button's menu, while the button is on. True when the
+  // menu was offered.
+  bool launchMenuKey();
+  // The launch button's menu at a point of the screen: copy the command line, or save a start
+  // script.
+  void launchMenu(POINT screen);
   // Destroys the window for the program, after the unload sequence has run.
   void closeForProgram();
   // Whether the main window has gone (the program then ends).
@@ -29,6 +35,7 @@ class MainView : public FormWindow {
  protected:
   void controlCommand(const forms::Element& element, HWND control, int code) override;
   void elementClicked(const forms::Element& element) override;
+  void contextMenuAt(const forms::Element* element, POINT screen) override;
   void closeBoxClicked() override;
   void sessionEnding() override;
   void destroyed() override;

@@ -1,14 +1,60 @@
 #include "win32/win32_host.h"
 
+#include <commdlg.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include "q2m.h"
 #include "win32/dialog_views.h"
 #include "win32/main_view.h"
 
 namespace tfp::win32 {
+namespace {
+
+int popupMenu(HWND owner, POINT screen, const std::vector<std::string>& items) {
+  HMENU menu = ::CreatePopupMenu();
+  if (!menu) return -1;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    ::AppendMenuW(menu, MF_STRING, i + 1, widen(items[i]).c_str());
+  }
+  // The owner comes to the front first, else the menu does not close when clicked elsewhere.
+  if (owner) ::SetForegroundWindow(owner);
+  const int chosen = static_cast<int>(::TrackPopupMenu(
+      menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, screen.x, screen.y, 0, owner, nullptr));
+  ::DestroyMenu(menu);
+  return chosen - 1;
+}
+
+std::optional<std::string> saveFileDialog(HWND owner, const std::string& suffix,
+                                          const std::string& suggestedName) {
+  // "Start script (*.cmd)", then its pattern, each ended by a NUL, the list by a second one.
+  const std::wstring pattern = L"*" + widen(suffix);
+  std::wstring filter = L"Start script (" + pattern + L")";
+  filter += L'\0';
+  filter += pattern;
+  filter += L'\0';
+  const std::wstring extension = widen(suffix.empty() ? suffix : suffix.substr(1));
+  std::wstring file = widen(suggestedName);
+  file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
+  OPENFILENAMEW dialog = {};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = file.data();
+  dialog.nMaxFile = static_cast<DWORD>(file.size());
+  dialog.lpstrDefExt = extension.c_str();
+  // The current directory is the game directory: the dialog must leave it as it is.
+  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+  if (!::GetSaveFileNameW(&dialog)) return std::nullopt;
+  file.resize(std::wcslen(file.c_str()));
+  return narrow(file);
+}
+
+}  // namespace
 
 Win32Host::Win32Host()
     : messageBox_([](HWND owner, const std::wstring& text, const std::wstring& caption) {
@@ -18,7 +64,9 @@ Win32Host::Win32Host()
         const auto result = reinterpret_cast<INT_PTR>(::ShellExecuteW(
             nullptr, L"open", widen(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
         return result > 32;
-      }) {}
+      }),
+      menuChooser_(&popupMenu),
+      saveFileChooser_(&saveFileDialog) {}
 
 Win32Host::~Win32Host() = default;
 

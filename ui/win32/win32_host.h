@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "dialogs/dialog_host.h"
@@ -27,12 +29,30 @@ class Win32Host : public DialogHost {
   // Opens a document with the system's default handler; true when it was opened.
   using DocumentOpener = std::function<bool(const std::string& path)>;
 
+  // Shows a pop-up menu of `items` at a point of the screen; the index of the item chosen, or -1.
+  using MenuChooser =
+      std::function<int(HWND owner, POINT screen, const std::vector<std::string>& items)>;
+  // Asks where to save a file of the kind `suffix` names (".cmd"), offering `suggestedName`; the
+  // path chosen (UTF-8), or nullopt when the user cancelled.
+  using SaveFileChooser = std::function<std::optional<std::string>(
+      HWND owner, const std::string& suffix, const std::string& suggestedName)>;
+
   Win32Host();
   ~Win32Host() override;
 
   void attachViews(Q2M* q2m, MainView* main);
   void setMessageBox(MessageBoxFunction function) { messageBox_ = std::move(function); }
   void setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
+  void setMenuChooser(MenuChooser chooser) { menuChooser_ = std::move(chooser); }
+  void setSaveFileChooser(SaveFileChooser chooser) { saveFileChooser_ = std::move(chooser); }
+  int chooseMenuItem(HWND owner, POINT screen, const std::vector<std::string>& items) {
+    return menuChooser_ ? menuChooser_(owner, screen, items) : -1;
+  }
+  std::optional<std::string> chooseSaveFile(HWND owner, const std::string& suffix,
+                                            const std::string& suggestedName) {
+    if (!saveFileChooser_) return std::nullopt;
+    return saveFileChooser_(owner, suffix, suggestedName);
+  }
 
   void messageBox(const std::string& text) override;
   bool openDocument(const std::string& path) override;
@@ -62,6 +82,8 @@ class Win32Host : public DialogHost {
   std::vector<std::unique_ptr<FormWindow>> closed_;
   MessageBoxFunction messageBox_;
   DocumentOpener opener_;
+  MenuChooser menuChooser_;
+  SaveFileChooser saveFileChooser_;
 };
 
 }  // namespace tfp::win32

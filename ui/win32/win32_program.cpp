@@ -1,6 +1,8 @@
 #include "win32/win32_program.h"
 
+#include "main/main_events.h"
 #include "settings.h"
+#include "win32/dialog_views.h"
 
 namespace tfp::win32 {
 
@@ -26,11 +28,34 @@ bool Win32Program::start() {
 }
 
 bool Win32Program::preTranslate(const MSG& message) {
+  // Enter in the add-map dialog's text box, before the box's completion (which takes Enter for
+  // its drop-down while that is open).
+  if ((message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
+      message.wParam == VK_RETURN) {
+    if (FormWindow* view = host_.dialog(Window::q2map);
+        view && message.hwnd && message.hwnd == view->control("Text1")) {
+      static_cast<AddMapView*>(view)->enterKey();
+      return true;
+    }
+  }
+  const bool inMain =
+      main_.hwnd() && (message.hwnd == main_.hwnd() || ::IsChild(main_.hwnd(), message.hwnd));
+  if (!inMain) return false;
   // Ctrl+Return anywhere in the main window: START SERVER, for whoever cannot point at it.
   if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
-      ::GetKeyState(VK_CONTROL) < 0 && main_.hwnd() &&
-      (message.hwnd == main_.hwnd() || ::IsChild(main_.hwnd(), message.hwnd))) {
+      ::GetKeyState(VK_CONTROL) < 0) {
     main_.launchKey();
+    return true;
+  }
+  // The menu key or Shift+F10: the launch button's menu, while the button is on (else the
+  // focused control's own menu, as usual).
+  const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+  if (down &&
+      (message.wParam == VK_APPS || (message.wParam == VK_F10 && ::GetKeyState(VK_SHIFT) < 0))) {
+    return main_.launchMenuKey();
+  }
+  // Its release would ask the focused control for its menu as well.
+  if (message.message == WM_KEYUP && message.wParam == VK_APPS && launchMenuOffered(q2m_)) {
     return true;
   }
   return false;

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The program's options on the demo game directory, with no display at all:
+#   options.sh <tavrin-fragstart> <standin-game> <scripts/lib/make-demo.sh>
+# --print-command prints what the window's START SERVER runs, --start-server runs it, and the
+# error paths end non-zero with the message on standard error.
+set -euo pipefail
+program=$1 standin=$2
+# shellcheck source=../../scripts/lib/make-demo.sh
+source "$3"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+game=$work/demo
+make_demo_game_dir "$game" "$standin"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# The demo's saved setup: the first mod (Capture the Flag, folder ctf, capture limit 5) and the
+# first map in sorted order (koth1), in single-map view.
+expected='Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set hostname "Tavrin Fragstart Server"  +map koth1 + dmflags 20  + set fraglimit 20  + set timelimit 15 +set capturelimit 5 '
+printed=$(cd "$work" && "$program" --game-dir "$game" --print-command)
+[ "$printed" = "$expected" ] || fail "--print-command printed [$printed]"
+
+"$program" --game-dir "$game" --start-server || fail "--start-server exited $?"
+for _ in $(seq 100); do grep -q '^end$' "$game/standin-game.log" 2>/dev/null && break; sleep 0.05; done
+grep -q '^arg:Tavrin Fragstart Server$' "$game/standin-game.log" || fail "the game got no server name"
+grep -q '^maps.txt:ctf$' "$game/standin-game.log" || fail "maps.txt was not in ctf"
+[ "$(cat "$game/ctf/maps.txt")" = $'koth1\r' ] || fail "maps.txt holds [$(cat "$game/ctf/maps.txt")]"
+
+set +e
+"$program" --frag 2>"$work/err"
+status=$?
+set -e
+[ $status -eq 2 ] || fail "an unknown option exited $status"
+grep -q "unknown option '--frag'" "$work/err" || fail "the unknown option was not named"
+
+rm -rf "$game/ctf"  # the mod's folder is gone: maps.txt cannot be written
+set +e
+"$program" --game-dir "$game" --start-server 2>"$work/err"
+status=$?
+set -e
+[ $status -ne 0 ] || fail "a failed start exited 0"
+grep -qx "Please copy 'Tavrin Fragstart Pro.exe' into your Quake2 directory." "$work/err" ||
+  fail "the message was [$(cat "$work/err")]"
+echo "options: all passed"
