@@ -2,7 +2,7 @@
 // with --game-dir). The options that need no window are handled before the toolkit starts, so
 // they work without any display.
 #include <QApplication>
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,14 +11,26 @@
 #include "program.h"
 #include "startup_probe.h"
 
+namespace {
+
+void printOut(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+}
+
+void printErr(const std::string& text) {
+  std::fputs(text.c_str(), stderr);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const tfp::Options options = tfp::parseOptions(arguments);
   if (options.action != tfp::Options::Action::Window) {
     const auto platform = tfp::makeSystemPlatform();
-    return tfp::runWithoutWindow(options, *platform, "tavrin-fragstart", std::cout, std::cerr);
+    return tfp::runWithoutWindow(options, *platform, "tavrin-fragstart", printOut, printErr);
   }
-  if (!tfp::enterGameDirectory(options, std::cerr)) return 1;
+  if (!tfp::enterGameDirectory(options, *tfp::makeSystemPlatform(), printErr)) return 1;
   int qtArgc = 1;  // the toolkit gets no option of ours
   QApplication app(qtArgc, argv);
   tfp::installStartupProbe();

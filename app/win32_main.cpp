@@ -8,9 +8,6 @@
 #include <objbase.h>
 #include <shellapi.h>
 
-#include <ostream>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -32,43 +29,19 @@ std::vector<std::string> arguments() {
   return result;
 }
 
-// A stream's text to a standard handle: to the console as UTF-16 when the handle is one, else the
-// UTF-8 bytes as they are (a pipe or a file the caller redirected to).
-class HandleBuffer : public std::streambuf {
- public:
-  explicit HandleBuffer(HANDLE handle) : handle_(handle) {}
-  ~HandleBuffer() override { sync(); }
-
- protected:
-  int_type overflow(int_type c) override {
-    if (c != traits_type::eof()) pending_ += traits_type::to_char_type(c);
-    return traits_type::not_eof(c);
+// Text to a standard handle: to the console as UTF-16 when the handle is one, else the UTF-8
+// bytes as they are (a pipe or a file the caller redirected to).
+void writeTo(HANDLE handle, const std::string& text) {
+  if (text.empty() || !handle || handle == INVALID_HANDLE_VALUE) return;
+  DWORD mode = 0;
+  DWORD written = 0;
+  if (::GetConsoleMode(handle, &mode)) {
+    const std::wstring wide = tfp::win32::widen(text);
+    ::WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+  } else {
+    ::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
   }
-  std::streamsize xsputn(const char* text, std::streamsize size) override {
-    pending_.append(text, static_cast<std::size_t>(size));
-    return size;
-  }
-  int sync() override {
-    if (pending_.empty() || !handle_ || handle_ == INVALID_HANDLE_VALUE) {
-      pending_.clear();
-      return 0;
-    }
-    DWORD mode = 0;
-    DWORD written = 0;
-    if (::GetConsoleMode(handle_, &mode)) {
-      const std::wstring wide = tfp::win32::widen(pending_);
-      ::WriteConsoleW(handle_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-    } else {
-      ::WriteFile(handle_, pending_.data(), static_cast<DWORD>(pending_.size()), &written, nullptr);
-    }
-    pending_.clear();
-    return 0;
-  }
-
- private:
-  HANDLE handle_;
-  std::string pending_;
-};
+}
 
 // A standard handle the caller gave (redirected), else the console of the parent, attached.
 HANDLE standardHandle(DWORD which, HANDLE given, bool attached) {
@@ -86,16 +59,13 @@ int runWithoutWindow(const tfp::Options& options) {
   const HANDLE givenOut = ::GetStdHandle(STD_OUTPUT_HANDLE);
   const HANDLE givenErr = ::GetStdHandle(STD_ERROR_HANDLE);
   const bool attached = ::AttachConsole(ATTACH_PARENT_PROCESS) != FALSE;
-  HandleBuffer outBuffer(standardHandle(STD_OUTPUT_HANDLE, givenOut, attached));
-  HandleBuffer errBuffer(standardHandle(STD_ERROR_HANDLE, givenErr, attached));
-  std::ostream out(&outBuffer);
-  std::ostream err(&errBuffer);
+  const HANDLE out = standardHandle(STD_OUTPUT_HANDLE, givenOut, attached);
+  const HANDLE err = standardHandle(STD_ERROR_HANDLE, givenErr, attached);
   const auto platform = tfp::makeSystemPlatform();
-  const int code =
-      tfp::runWithoutWindow(options, *platform, "\"Tavrin Fragstart Pro.exe\"", out, err);
-  out.flush();
-  err.flush();
-  return code;
+  return tfp::runWithoutWindow(
+      options, *platform, "\"Tavrin Fragstart Pro.exe\"",
+      [out](const std::string& text) { writeTo(out, text); },
+      [err](const std::string& text) { writeTo(err, text); });
 }
 
 // The start-up probe for the benchmarks: when the environment variable TFP_STARTUP_PROBE names a
@@ -144,9 +114,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   int code = 1;
   // --game-dir with the window: the directory is entered first; a window program has no console
   // to tell it on, so a box tells it.
-  std::ostringstream why;
-  if (!tfp::enterGameDirectory(options, why)) {
-    ::MessageBoxW(nullptr, tfp::win32::widen(why.str()).c_str(),
+  std::string why;
+  if (!tfp::enterGameDirectory(options, *tfp::makeSystemPlatform(),
+                               [&why](const std::string& text) { why += text; })) {
+    ::MessageBoxW(nullptr, tfp::win32::widen(why).c_str(),
                   tfp::win32::widen(tfp::kProgramTitle).c_str(), MB_OK);
     if (SUCCEEDED(com)) ::CoUninitialize();
     return 1;

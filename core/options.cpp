@@ -1,10 +1,8 @@
 #include "options.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "host.h"
 #include "launch.h"
+#include "platform/platform.h"
 #include "q2m.h"
 #include "settings.h"
 
@@ -14,9 +12,9 @@ namespace {
 // The host of a start without windows: a message goes to the error stream.
 class ConsoleHost : public Host {
  public:
-  explicit ConsoleHost(std::ostream& err) : err_(err) {}
+  explicit ConsoleHost(const TextSink& err) : err_(err) {}
   void messageBox(const std::string& text) override {
-    err_ << text << '\n';
+    err_(text + '\n');
     ++messages;
   }
   void showWindow(Window) override {}
@@ -26,7 +24,7 @@ class ConsoleHost : public Host {
   int messages = 0;
 
  private:
-  std::ostream& err_;
+  const TextSink& err_;
 };
 
 Options failed(const std::string& error) {
@@ -84,28 +82,25 @@ std::string usage(const std::string& program) {
          "  --version         show the version\n";
 }
 
-bool enterGameDirectory(const Options& options, std::ostream& err) {
-  if (options.gameDirectory.empty()) return true;
-  std::error_code error;
-  std::filesystem::current_path(std::filesystem::u8path(options.gameDirectory), error);
-  if (!error) return true;
-  err << "Tavrin Fragstart can't use the game directory " << options.gameDirectory << ": "
-      << error.message() << ".\n";
+bool enterGameDirectory(const Options& options, Platform& platform, const TextSink& err) {
+  if (options.gameDirectory.empty() || platform.setCurrentDirectory(options.gameDirectory)) {
+    return true;
+  }
+  err("Tavrin Fragstart can't use the game directory " + options.gameDirectory + ".\n");
   return false;
 }
 
 int runWithoutWindow(const Options& options, Platform& platform, const std::string& program,
-                     std::ostream& out, std::ostream& err) {
+                     const TextSink& out, const TextSink& err) {
   switch (options.action) {
     case Options::Action::Help:
-      out << usage(program);
+      out(usage(program));
       return 0;
     case Options::Action::Version:
-      out << kProgramTitle << '\n';
+      out(std::string(kProgramTitle) + '\n');
       return 0;
     case Options::Action::Error:
-      err << program << ": " << options.error << "\n"
-          << "Try '" << program << " --help'.\n";
+      err(program + ": " + options.error + "\nTry '" + program + " --help'.\n");
       return 2;
     case Options::Action::Window:
       return 2;  // not an action without a window
@@ -113,7 +108,7 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
     case Options::Action::StartServer:
       break;
   }
-  if (!enterGameDirectory(options, err)) return 1;
+  if (!enterGameDirectory(options, platform, err)) return 1;
   ConsoleHost host(err);
   Q2M q2m(platform, host);
   const bool start = options.action == Options::Action::StartServer;
@@ -121,7 +116,7 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
   if (start && !acquireDataFolder(q2m)) return 1;
   loadSequence(q2m);
   if (!start) {
-    out << commandLine(q2m.state) << '\n';
+    out(commandLine(q2m.state) + '\n');
     return host.messages == 0 ? 0 : 1;
   }
   Command1(q2m);

@@ -2,7 +2,7 @@
 // setup, or print its command line, without any window (no display needed).
 #pragma once
 
-#include <ostream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,16 +20,19 @@ struct Options {
 // Reads the arguments after the program's name.
 Options parseOptions(const std::vector<std::string>& arguments);
 
+// Where text goes: standard output or standard error, however the program reaches them.
+using TextSink = std::function<void(const std::string& text)>;
+
 // What --help prints.
 std::string usage(const std::string& program);
 
 // Changes into the game directory, if one was given; false (after telling `err`) when it cannot.
-bool enterGameDirectory(const Options& options, std::ostream& err);
+bool enterGameDirectory(const Options& options, Platform& platform, const TextSink& err);
 
 // Runs an action that needs no window: prints the command line START SERVER would run for the
 // saved setup, or runs that launch, or prints the help or the version. What the window would show
 // in a message box goes to `err`, with a non-zero exit status. Returns the exit status.
 int runWithoutWindow(const Options& options, Platform& platform, const std::string& program,
-                     std::ostream& out, std::ostream& err);
+                     const TextSink& out, const TextSink& err);
 
 }  // namespace tfp

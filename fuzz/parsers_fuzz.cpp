@@ -45,6 +45,7 @@ class MemoryPlatform : public tfp::Platform {
  public:
   MemoryPlatform(std::string bytes, std::size_t chunk) : bytes_(std::move(bytes)), chunk_(chunk) {}
   std::string currentDirectory() override { return "/game"; }
+  bool setCurrentDirectory(const std::string&) override { return false; }
   char pathSeparator() const override { return '/'; }
   bool makeDirectory(const std::string&) override { return false; }
   bool deleteFile(const std::string&) override { return false; }

@@ -39,6 +39,8 @@ class Platform {
   // The current directory exactly as the system reports it, without a trailing separator
   // unless it is a root.
   virtual std::string currentDirectory() = 0;
+  // Makes `path` the current directory; false when it cannot be.
+  virtual bool setCurrentDirectory(const std::string& path) = 0;
   // The separator that the data paths are built with ("/" on POSIX, "\" on Windows).
   virtual char pathSeparator() const = 0;
 

@@ -79,6 +79,10 @@ std::string PosixPlatform::currentDirectory() {
   return buffer.data();
 }
 
+bool PosixPlatform::setCurrentDirectory(const std::string& path) {
+  return ::chdir(path.c_str()) == 0;
+}
+
 bool PosixPlatform::makeDirectory(const std::string& path) {
   return ::mkdir(path.c_str(), 0777) == 0;
 }

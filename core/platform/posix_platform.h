@@ -11,6 +11,7 @@ namespace tfp {
 class PosixPlatform : public Platform {
  public:
   std::string currentDirectory() override;
+  bool setCurrentDirectory(const std::string& path) override;
   char pathSeparator() const override { return '/'; }
   bool makeDirectory(const std::string& path) override;
   bool deleteFile(const std::string& path) override;

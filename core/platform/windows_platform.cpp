@@ -148,6 +148,11 @@ std::string WindowsPlatform::currentDirectory() {
   return {};
 }
 
+bool WindowsPlatform::setCurrentDirectory(const std::string& path) {
+  const auto wide = widePath(path);
+  return wide && ::SetCurrentDirectoryW(wide->c_str()) != 0;
+}
+
 bool WindowsPlatform::makeDirectory(const std::string& path) {
   const auto wide = widePath(path);
   return wide && ::CreateDirectoryW(wide->c_str(), nullptr) != 0;

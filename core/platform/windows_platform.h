@@ -15,6 +15,7 @@ class WindowsPlatform : public Platform {
   using FileHandle = void*;
 
   std::string currentDirectory() override;
+  bool setCurrentDirectory(const std::string& path) override;
   char pathSeparator() const override { return '\\'; }
   bool makeDirectory(const std::string& path) override;
   bool deleteFile(const std::string& path) override;

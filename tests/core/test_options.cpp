@@ -65,7 +65,10 @@ class WithoutWindowTest : public testing::LauncherTest {
   int run(const Lines& arguments) {
     out.str("");
     err.str("");
-    return runWithoutWindow(parseOptions(arguments), platform, "tavrin-fragstart", out, err);
+    return runWithoutWindow(
+        parseOptions(arguments), platform, "tavrin-fragstart",
+        [this](const std::string& text) { out << text; },
+        [this](const std::string& text) { err << text; });
   }
   std::ostringstream out;
   std::ostringstream err;
@@ -100,7 +103,8 @@ TEST_F(WithoutWindowTest, WhatTheWindowWouldShowGoesToStandardErrorWithAFailure)
             "tavrin-fragstart: unknown option '--frag'\nTry 'tavrin-fragstart --help'.\n");
 
   EXPECT_EQ(run({"--game-dir", at("no-such-folder"), "--print-command"}), 1);
-  EXPECT_EQ(err.str().rfind("Tavrin Fragstart can't use the game directory ", 0), 0u) << err.str();
+  EXPECT_EQ(err.str(),
+            "Tavrin Fragstart can't use the game directory " + at("no-such-folder") + ".\n");
 
   ModFields gone;
   gone.fname = "gone";  // the mod's folder is missing: maps.txt cannot be written

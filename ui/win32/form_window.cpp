@@ -353,8 +353,9 @@ void FormWindow::layout() {
       const RECT r = pixels(static_cast<int>(i));
       ::SetWindowPos(l.control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+      // No redraw for each control: the whole window is invalidated once below.
       ::SendMessageW(l.control, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(font(l.row->bold, l.row->underline)), TRUE);
+                     reinterpret_cast<WPARAM>(font(l.row->bold, l.row->underline)), FALSE);
     } else if (toolTip_ && l.hasToolRect) {
       TTTOOLINFOW tool = {};
       tool.cbSize = TTTOOLINFOW_V2_SIZE;
@@ -364,7 +365,7 @@ void FormWindow::layout() {
       ::SendMessageW(toolTip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
   }
-  ::InvalidateRect(hwnd_, nullptr, FALSE);
+  ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void FormWindow::applyVisibility() {
