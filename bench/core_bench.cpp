@@ -29,21 +29,15 @@
 #include "platform/posix_platform.h"
 #include "platform/posix_process.h"
 #include "q2m.h"
+#include "quiet_host.h"
 #include "settings.h"
 
 namespace fs = std::filesystem;
 using tfp::bench::medians;
+using tfp::bench::QuietHost;
 using tfp::bench::report;
 
 namespace {
-
-struct QuietHost : tfp::Host {
-  void messageBox(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-  void showWindow(tfp::Window) override {}
-  bool openDocument(const std::string&) override { return true; }
-  void closeWindow(tfp::Window) override {}
-  void copyText(const std::string&) override {}
-};
 
 void write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;

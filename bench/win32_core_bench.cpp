@@ -26,21 +26,15 @@
 #include "modrecord.h"
 #include "platform/windows_platform.h"
 #include "q2m.h"
+#include "quiet_host.h"
 #include "settings.h"
 
 namespace fs = std::filesystem;
 using tfp::bench::medians;
+using tfp::bench::QuietHost;
 using tfp::bench::report;
 
 namespace {
-
-struct QuietHost : tfp::Host {
-  void messageBox(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-  void showWindow(tfp::Window) override {}
-  bool openDocument(const std::string&) override { return true; }
-  void copyText(const std::string&) override {}
-  void closeWindow(tfp::Window) override {}
-};
 
 // The Windows platform whose replaced files are closed but not flushed before the move.
 struct UnflushedPlatform : tfp::WindowsPlatform {

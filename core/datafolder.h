@@ -20,9 +20,11 @@ struct DataFolder {
   static std::string folder(Platform& platform);
   // The same path as the messages show it, also when the current directory cannot be read.
   static std::string text(Platform& platform, const std::string& fileName);
-  static std::string mapsList(Platform& platform) { return path(platform, "maps.tvn"); }
+  static constexpr const char* kMapsFile = "maps.tvn";
+  static constexpr const char* kCycleFile = "mapcycle.tvn";
+  static std::string mapsList(Platform& platform) { return path(platform, kMapsFile); }
   static std::string modsList(Platform& platform) { return path(platform, "mods.tvn"); }
-  static std::string cycleList(Platform& platform) { return path(platform, "mapcycle.tvn"); }
+  static std::string cycleList(Platform& platform) { return path(platform, kCycleFile); }
   static std::string settings(Platform& platform) { return path(platform, "settings.tvn"); }
   // The file whose lock marks the data folder as in use by a running launcher.
   static std::string lockFile(Platform& platform) { return path(platform, "launcher.lock"); }

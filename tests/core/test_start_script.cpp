@@ -6,25 +6,14 @@
 #include "launch.h"
 #include "settings.h"
 #include "start_script.h"
+#include "support/files.h"
 #include "support/launcher_fixture.h"
 
 namespace tfp {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The arguments the stand-in game logged for its last run, without the program's own name.
-Lines lastArguments(const std::string& log) {
-  const std::size_t run = log.rfind("launch\n");
-  Lines arguments;
-  if (run == std::string::npos) return arguments;
-  std::size_t start = run;
-  for (std::size_t end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string line = log.substr(start, end - start);
-    if (line.rfind("arg:", 0) == 0) arguments.push_back(line.substr(4));
-  }
-  return arguments;
-}
+using testing::lastArguments;
 
 TEST(StartScriptTest, EachArgumentIsQuotedForItsShell) {
   const std::string command = "Quake2.exe +set hostname \"it's 100% $HOME `x`\" +map q2dm1";

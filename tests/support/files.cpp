@@ -71,4 +71,16 @@ std::string waitForStandInLog(const fs::path& gameDir, int runs,
   }
 }
 
+std::vector<std::string> lastArguments(const std::string& log) {
+  std::vector<std::string> arguments;
+  const std::size_t run = log.rfind("launch\n");
+  if (run == std::string::npos) return arguments;
+  std::size_t start = run;
+  for (std::size_t end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = log.substr(start, end - start);
+    if (line.rfind("arg:", 0) == 0) arguments.push_back(line.substr(4));
+  }
+  return arguments;
+}
+
 }  // namespace tfp::testing

@@ -30,6 +30,9 @@ std::string readFile(const std::filesystem::path& path);
 // reason in `error`.
 bool installStandIn(const std::filesystem::path& gameDir, std::string& error);
 
+// The arguments the stand-in game logged for its last run, without the program's own name.
+std::vector<std::string> lastArguments(const std::string& log);
+
 // The stand-in's log in `gameDir` once it holds `runs` complete runs, or what it holds after ten
 // seconds. `pause` waits between two looks (by default 10 ms of sleep).
 std::string waitForStandInLog(const std::filesystem::path& gameDir, int runs = 1,

@@ -11,25 +11,14 @@
 #include "options.h"
 #include "platform/command_line.h"
 #include "platform/windows_platform.h"
+#include "support/files.h"
 #include "win32_view_fixture.h"
 
 namespace tfp::win32::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The arguments the stand-in game logged for its last run, without the program's own name.
-Lines lastArguments(const std::string& log) {
-  const std::size_t run = log.rfind("launch\n");
-  Lines arguments;
-  if (run == std::string::npos) return arguments;
-  std::size_t start = run;
-  for (std::size_t end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string line = log.substr(start, end - start);
-    if (line.rfind("arg:", 0) == 0) arguments.push_back(line.substr(4));
-  }
-  return arguments;
-}
+using tfp::testing::lastArguments;
 
 // A command line's arguments without the program's name.
 Lines argumentsOf(const std::string& commandLine) {

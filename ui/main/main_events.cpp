@@ -53,7 +53,7 @@ void Command2Click(Q2M& q2m) {
 }
 
 void Command3Click(Q2M& q2m) {
-  removeSelected(q2m, q2m.state.List1, "maps.tvn");
+  removeSelected(q2m, q2m.state.List1, DataFolder::kMapsFile);
   q2m.state.Command3.enabled = false;
 }
 
@@ -77,7 +77,7 @@ void plusClick(Q2M& q2m) {
 }
 
 void minusClick(Q2M& q2m) {
-  removeSelected(q2m, q2m.state.List4c, "mapcycle.tvn");
+  removeSelected(q2m, q2m.state.List4c, DataFolder::kCycleFile);
   q2m.state.minus.enabled = false;
 }
 

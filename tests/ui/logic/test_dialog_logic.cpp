@@ -240,12 +240,6 @@ TEST(InfoLinkTest, LinkColourFollowsThePointer) {
   }
 }
 
-}  // namespace
-}  // namespace tfp
-
-namespace tfp {
-namespace {
-
 // A view of the dialogs that only records what the rules ask of it.
 class RecordingDialogHost : public DialogHost {
  public:
@@ -314,12 +308,6 @@ TEST_F(DialogHostTest, TheEditDialogOpensOnlyWithItsRecord) {
   EXPECT_FALSE(host.isOpen(Window::q2edit));
   EXPECT_EQ(q2m.state.List2.items(), Lines{"ctf"});
 }
-
-}  // namespace
-}  // namespace tfp
-
-namespace tfp {
-namespace {
 
 class MapCompletionTest : public testing::LauncherTest {};
 

@@ -195,12 +195,6 @@ TEST(HoverRulesTest, WhatEachPointerMoveDoesToTheHoverImage) {
   }
 }
 
-}  // namespace
-}  // namespace tfp
-
-namespace tfp {
-namespace {
-
 class LaunchMenuTest : public testing::LauncherTest {};
 
 TEST_F(LaunchMenuTest, CopyAndSaveTheCommandLineOfTheLaunch) {
