@@ -171,9 +171,12 @@ std::unique_ptr<ByteReader> WindowsPlatform::openForReading(const std::string& p
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return nullptr;
   // Only a file on disk: a console, a printer port or a pipe is refused, and so is a directory.
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file, &info) ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+  // (The basic information holds the attributes and is quick to get; GetFileInformationByHandle
+  // also looks up the volume, which under wine costs more than the whole read.)
+  FILE_BASIC_INFO info{};
+  if (::GetFileType(file) != FILE_TYPE_DISK ||
+      !::GetFileInformationByHandleEx(file, FileBasicInfo, &info, sizeof info) ||
+      (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     ::CloseHandle(file);
     return nullptr;
   }
