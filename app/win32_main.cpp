@@ -6,8 +6,8 @@
 // These build on windows.h.
 #include <commctrl.h>
 #include <objbase.h>
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,14 +18,10 @@
 
 namespace {
 
-// The program's arguments after its name, in UTF-8.
+// The program's arguments after its name, in UTF-8, as the C runtime split the command line.
 std::vector<std::string> arguments() {
   std::vector<std::string> result;
-  int count = 0;
-  LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-  if (!argv) return result;
-  for (int i = 1; i < count; ++i) result.push_back(tfp::win32::narrow(argv[i]));
-  ::LocalFree(argv);
+  for (int i = 1; i < __argc && __wargv; ++i) result.push_back(tfp::win32::narrow(__wargv[i]));
   return result;
 }
 
@@ -106,7 +102,7 @@ LRESULT CALLBACK reportFirstPaint(HWND window, UINT message, WPARAM wParam, LPAR
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const tfp::Options options = tfp::parseOptions(arguments());
   if (options.action != tfp::Options::Action::Window) return runWithoutWindow(options);
-  // The images are decoded by the Windows Imaging Component, a COM service.
+  // The add-map dialog completes map names with the system's autocompletion, a COM service.
   const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   ::InitCommonControlsEx(&controls);

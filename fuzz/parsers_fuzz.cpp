@@ -1,6 +1,6 @@
-// One libFuzzer target for every parser of outside input: the first byte picks the parser, the
-// rest is its input. The text-file reader gets the bytes in chunks of fuzzed sizes, so line ends
-// split across reads are covered too.
+// One libFuzzer target for every parser of outside input, and for the Windows program's image
+// decoder: the first byte picks the parser, the rest is its input. The text-file reader gets the
+// bytes in chunks of fuzzed sizes, so line ends split across reads are covered too.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "archives.h"
+#include "common/png_decoder.h"
 #include "listfiles.h"
 #include "numbers.h"
 #include "platform/codepage1252.h"
@@ -74,11 +75,44 @@ class MemoryPlatform : public tfp::Platform {
   std::size_t chunk_;
 };
 
+void putBigEndian(std::string& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
+}
+
+void putChunk(std::string& out, const char* type, const std::string& body) {
+  putBigEndian(out, static_cast<std::uint32_t>(body.size()));
+  out.append(type, 4);
+  out += body;
+  putBigEndian(out, 0);  // the decoder does not check the chunks' CRCs
+}
+
+// A PNG of 16 x 16 pixels of `channels` (3 or 4) whose image data is `stream`: the fuzzer's bytes
+// go to the inflater straight away instead of having to make up a PNG's header first.
+std::string pngAround(const std::string& stream, int channels) {
+  std::string out("\x89PNG\r\n\x1A\n", 8);
+  std::string header;
+  putBigEndian(header, 16);
+  putBigEndian(header, 16);
+  header += std::string{8, static_cast<char>(channels == 4 ? 6 : 2), 0, 0, 0};
+  putChunk(out, "IHDR", header);
+  putChunk(out, "IDAT", stream);
+  putChunk(out, "IEND", {});
+  return out;
+}
+
+void decodeAsPng(const std::string& bytes) {
+  const auto image =
+      tfp::decodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  if (image && image->bgra.size() != static_cast<std::size_t>(image->width) * image->height * 4) {
+    __builtin_trap();  // the pixels are always the header's size
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const int parser = data[0] % 6;
+  const int parser = data[0] % 8;
   const std::size_t chunk = 1 + data[1];
   const std::string input(reinterpret_cast<const char*>(data + 2), size - 2);
   switch (parser) {
@@ -116,6 +150,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (bytes > 2 * input.size()) __builtin_trap();  // no more than the archive holds
       break;
     }
+    case 6:  // a PNG
+      decodeAsPng(input);
+      break;
+    case 7:  // a PNG's image data
+      decodeAsPng(pngAround(input, chunk % 2 ? 4 : 3));
+      break;
     default: {  // names from a data folder
       tfp::ListBox list(tfp::ListBox::Order::Sorted);
       list.addItems(tfp::SlashList::split(input));

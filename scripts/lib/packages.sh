@@ -15,8 +15,9 @@ ensure_packages() {
     "${missing[@]}"
 }
 
-# What the build and the tests need: the toolchain, GoogleTest, Qt 6 and the windows' font.
-BUILD_PACKAGES=(cmake ninja-build g++ make googletest libgtest-dev libgmock-dev
+# What the build and the tests need: the toolchain, GoogleTest, zlib (the image decoder's tests
+# write PNGs with it), Qt 6 and the windows' font.
+BUILD_PACKAGES=(cmake ninja-build g++ make googletest libgtest-dev libgmock-dev zlib1g-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-wine fonts-liberation2)
 
 # What the Windows build needs besides wine: the mingw-w64 -posix compilers, GoogleTest's sources

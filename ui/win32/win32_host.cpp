@@ -1,7 +1,6 @@
 #include "win32/win32_host.h"
 
 #include <commdlg.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <cstring>
@@ -49,7 +48,10 @@ std::optional<std::string> saveFileDialog(HWND owner, const std::string& suffix,
   dialog.lpstrDefExt = extension.c_str();
   // The current directory is the game directory: the dialog must leave it as it is.
   dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
-  if (!::GetSaveFileNameW(&dialog)) return std::nullopt;
+  using SaveFileDialogFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
+  const auto showDialog =
+      systemFunction<SaveFileDialogFunction>(L"comdlg32.dll", "GetSaveFileNameW");
+  if (!showDialog || !showDialog(&dialog)) return std::nullopt;
   file.resize(std::wcslen(file.c_str()));
   return narrow(file);
 }
@@ -61,9 +63,11 @@ Win32Host::Win32Host()
         ::MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK);
       }),
       opener_([](const std::string& path) {
-        const auto result = reinterpret_cast<INT_PTR>(::ShellExecuteW(
-            nullptr, L"open", widen(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-        return result > 32;
+        using ShellExecuteFunction =
+            HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+        const auto open = systemFunction<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteW");
+        return open && reinterpret_cast<INT_PTR>(open(nullptr, L"open", widen(path).c_str(),
+                                                      nullptr, nullptr, SW_SHOWNORMAL)) > 32;
       }),
       menuChooser_(&popupMenu),
       saveFileChooser_(&saveFileDialog) {}

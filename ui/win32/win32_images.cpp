@@ -1,11 +1,12 @@
 #include "win32/win32_images.h"
 
-#include <objbase.h>
-#include <wincodec.h>
-
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <utility>
+
+#include "common/png_decoder.h"
 
 namespace tfp::win32 {
 namespace {
@@ -18,69 +19,29 @@ struct Decoded {
   int height = 0;
 };
 
-template <typename T>
-void release(T*& p) {
-  if (p) p->Release();
-  p = nullptr;
-}
-
-IWICImagingFactory* factory() {
-  static IWICImagingFactory* made = [] {
-    IWICImagingFactory* f = nullptr;
-    HRESULT hr = ::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IWICImagingFactory, reinterpret_cast<void**>(&f));
-    if (hr == CO_E_NOTINITIALIZED) {
-      ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-      hr = ::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory, reinterpret_cast<void**>(&f));
-    }
-    return SUCCEEDED(hr) ? f : nullptr;
-  }();
-  return made;
-}
-
-Decoded decodePng(const void* data, DWORD size, bool premultiplied) {
-  Decoded out;
-  IWICImagingFactory* f = factory();
-  if (!f) return out;
-  IWICStream* stream = nullptr;
-  IWICBitmapDecoder* decoder = nullptr;
-  IWICBitmapFrameDecode* frame = nullptr;
-  IWICFormatConverter* converter = nullptr;
-  UINT width = 0;
-  UINT height = 0;
-  if (SUCCEEDED(f->CreateStream(&stream)) &&
-      SUCCEEDED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(data)), size)) &&
-      SUCCEEDED(
-          f->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnLoad, &decoder)) &&
-      SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(f->CreateFormatConverter(&converter)) &&
-      SUCCEEDED(converter->Initialize(
-          frame, premultiplied ? GUID_WICPixelFormat32bppPBGRA : GUID_WICPixelFormat32bppBGRA,
-          WICBitmapDitherTypeNone, nullptr, 0.0, WICBitmapPaletteTypeCustom)) &&
-      SUCCEEDED(converter->GetSize(&width, &height)) && width > 0 && height > 0 && width < 16384 &&
-      height < 16384) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = static_cast<LONG>(width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(height);  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const UINT stride = width * 4;
-    if (bitmap && SUCCEEDED(converter->CopyPixels(nullptr, stride, stride * height,
-                                                  static_cast<BYTE*>(bits)))) {
-      out = {bitmap, static_cast<int>(width), static_cast<int>(height)};
-    } else if (bitmap) {
-      ::DeleteObject(bitmap);
+// The image as a DIB section, its alpha premultiplied or straight.
+Decoded toBitmap(const DecodedImage& image, bool premultiplied) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = image.width;
+  info.bmiHeader.biHeight = -image.height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap) return {};
+  auto* to = static_cast<std::uint8_t*>(bits);
+  std::memcpy(to, image.bgra.data(), image.bgra.size());
+  if (premultiplied) {
+    for (std::size_t i = 0; i < image.bgra.size(); i += 4) {
+      const unsigned alpha = to[i + 3];
+      for (std::size_t c = i; c < i + 3; ++c) {
+        to[c] = static_cast<std::uint8_t>((to[c] * alpha + 127) / 255);
+      }
     }
   }
-  release(converter);
-  release(frame);
-  release(decoder);
-  release(stream);
-  return out;
+  return {bitmap, image.width, image.height};
 }
 
 // The resource's bytes, or false when the program does not carry it.
@@ -104,7 +65,9 @@ const Decoded& decoded(forms::Image image, int percent, bool premultiplied) {
   const void* data = nullptr;
   DWORD size = 0;
   if (image != forms::Image::None && resourceBytes(imageResourceName(image, percent), data, size)) {
-    made = decodePng(data, size, premultiplied);
+    if (const auto image = decodePng(static_cast<const std::uint8_t*>(data), size)) {
+      made = toBitmap(*image, premultiplied);
+    }
   }
   return cache.emplace(key, made).first->second;
 }
@@ -136,8 +99,8 @@ void drawImage(HDC dc, forms::Image image, const RECT& target, UINT dpi) {
   HDC source = ::CreateCompatibleDC(dc);
   HGDIOBJ old = ::SelectObject(source, d.bitmap);
   const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  ::AlphaBlend(dc, target.left, target.top, target.right - target.left, target.bottom - target.top,
-               source, 0, 0, d.width, d.height, blend);
+  ::GdiAlphaBlend(dc, target.left, target.top, target.right - target.left,
+                  target.bottom - target.top, source, 0, 0, d.width, d.height, blend);
   ::SelectObject(source, old);
   ::DeleteDC(source);
 }

@@ -42,16 +42,23 @@ using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 GetDpiForWindowFunction getDpiForWindow() {
   // Looked up at run time: systems before Windows 10 do not have it, and the program still starts
   // there.
-  static const auto function = [] {
-    HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
-    return user32 ? reinterpret_cast<GetDpiForWindowFunction>(
-                        reinterpret_cast<void*>(::GetProcAddress(user32, "GetDpiForWindow")))
-                  : nullptr;
-  }();
+  static const auto function =
+      systemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
   return function;
 }
 
 }  // namespace
+
+void* systemFunction(const wchar_t* dll, const char* name) {
+  HMODULE module = ::GetModuleHandleW(dll);
+  if (!module) {
+    wchar_t folder[MAX_PATH];
+    const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    module = ::LoadLibraryW((std::wstring(folder, length) + L"\\" + dll).c_str());
+  }
+  return module ? reinterpret_cast<void*>(::GetProcAddress(module, name)) : nullptr;
+}
 
 UINT windowDpi(HWND window) {
   if (const auto function = getDpiForWindow()) {

@@ -23,6 +23,16 @@ std::string narrow(std::wstring_view wide);
 // The text of a window, in UTF-8.
 std::string windowText(HWND window);
 
+// A function of a DLL of the system, looked up at run time: in the DLL when the program has it
+// loaded already, else in the DLL loaded from the system folder (never from the game directory)
+// on first use. Null when the system has no such function. The DLLs that only a few commands need
+// are loaded this way, so that the program starts without them.
+void* systemFunction(const wchar_t* dll, const char* name);
+template <typename Function>
+Function systemFunction(const wchar_t* dll, const char* name) {
+  return reinterpret_cast<Function>(systemFunction(dll, name));
+}
+
 // The dots per inch of the monitor the window is on, when the system can tell (Windows 10 and
 // later); 96 otherwise.
 UINT windowDpi(HWND window);
