@@ -23,12 +23,8 @@ constexpr COLORREF kDisabledFieldText = RGB(30, 94, 75);
 using AdjustForDpiFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
 
 AdjustForDpiFunction adjustForDpi() {
-  static const auto function = [] {
-    HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
-    return user32 ? reinterpret_cast<AdjustForDpiFunction>(reinterpret_cast<void*>(
-                        ::GetProcAddress(user32, "AdjustWindowRectExForDpi")))
-                  : nullptr;
-  }();
+  static const auto function =
+      systemFunction<AdjustForDpiFunction>(L"user32.dll", "AdjustWindowRectExForDpi");
   return function;
 }
 
@@ -54,6 +50,7 @@ FormWindow::FormWindow(const forms::Form& form) : form_(form) {
 
 FormWindow::~FormWindow() {
   destroy();
+  dropCanvas();
   dropFonts();
   for (auto& [colour, b] : brushes_) ::DeleteObject(b);
 }
@@ -195,35 +192,54 @@ bool FormWindow::create(HWND owner) {
   }();
   if (!registered) return false;
   owner_ = owner;
+  // The window is made at its size and place for the primary monitor's scale, and its controls
+  // at theirs: nothing moves after it is made, unless the window finds itself at another scale.
   dpi_ = systemDpi();
-  ::CreateWindowExW(kExStyle, kWindowClass, widen(form_.caption).c_str(), kStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, 100, 100, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
+  const UINT assumed = dpi_;
+  SIZE size = frameSize();
+  POINT corner = centredCorner(size);
+  ::CreateWindowExW(kExStyle, kWindowClass, widen(form_.caption).c_str(), kStyle, corner.x,
+                    corner.y, size.cx, size.cy, nullptr, nullptr, ::GetModuleHandleW(nullptr),
+                    this);
   if (!hwnd_) return false;
   dpi_ = windowDpi(hwnd_);
   makeControls();
-  layout();
   makeToolTips();
+  if (dpi_ != assumed) {  // the controls are placed for the window's scale already
+    size = frameSize();
+    corner = centredCorner(size);
+    ::SetWindowPos(hwnd_, nullptr, corner.x, corner.y, size.cx, size.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   created();
-  // Centred on the screen's work area, or on the main window.
-  RECT frame;
-  ::GetWindowRect(hwnd_, &frame);
+  return true;
+}
+
+SIZE FormWindow::frameSize() const {
+  RECT frame = {0, 0, scaleTwips(form_.clientWidth, dpi_), scaleTwips(form_.clientHeight, dpi_)};
+  if (const auto adjust = adjustForDpi()) {
+    adjust(&frame, kStyle, FALSE, kExStyle, dpi_);
+  } else {
+    ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  }
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+POINT FormWindow::centredCorner(SIZE size) const {
+  // Centred on the main window, or on the work area of the screen the window is (or will be) on.
   RECT area = {};
   if (form_.placement == forms::Placement::CentreOfMainWindow && owner_ && ::IsWindow(owner_)) {
     ::GetWindowRect(owner_, &area);
   } else {
+    HMONITOR monitor = owner_ || hwnd_
+                           ? ::MonitorFromWindow(owner_ ? owner_ : hwnd_, MONITOR_DEFAULTTOPRIMARY)
+                           : ::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     MONITORINFO info = {};
     info.cbSize = sizeof info;
-    if (::GetMonitorInfoW(::MonitorFromWindow(owner_ ? owner_ : hwnd_, MONITOR_DEFAULTTOPRIMARY),
-                          &info)) {
-      area = info.rcWork;
-    }
+    if (::GetMonitorInfoW(monitor, &info)) area = info.rcWork;
   }
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  ::SetWindowPos(hwnd_, nullptr, area.left + (area.right - area.left - width) / 2,
-                 area.top + (area.bottom - area.top - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  return true;
+  return {area.left + (area.right - area.left - size.cx) / 2,
+          area.top + (area.bottom - area.top - size.cy) / 2};
 }
 
 void FormWindow::makeControls() {
@@ -261,17 +277,20 @@ void FormWindow::makeControls() {
     }
     if (e->tabIndex >= 0) style |= WS_TABSTOP;
     if (!e->enabled) style |= WS_DISABLED;
-    l.control =
-        ::CreateWindowExW(exStyle, cls, text.c_str(), style, 0, 0, 0, 0, hwnd_,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
-                          ::GetModuleHandleW(nullptr), nullptr);
+    if (effectivelyVisible(i)) style |= WS_VISIBLE;
+    const RECT r = pixels(i);
+    l.control = ::CreateWindowExW(
+        exStyle, cls, text.c_str(), style, r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
+        ::GetModuleHandleW(nullptr), nullptr);
     if (!l.control) continue;
+    ::SendMessageW(l.control, WM_SETFONT, reinterpret_cast<WPARAM>(font(e->bold, e->underline)),
+                   FALSE);
     if (e->kind == forms::Kind::TextBox && e->maxLength > 0) {
       ::SendMessageW(l.control, EM_LIMITTEXT, static_cast<WPARAM>(e->maxLength), 0);
     }
     ::SetWindowSubclass(l.control, &FormWindow::controlProc, 1, reinterpret_cast<DWORD_PTR>(this));
   }
-  applyVisibility();
 }
 
 void FormWindow::makeToolTips() {
@@ -339,13 +358,8 @@ std::string FormWindow::toolTipText(std::string_view name) const {
 }
 
 void FormWindow::layout() {
-  RECT frame = {0, 0, scaleTwips(form_.clientWidth, dpi_), scaleTwips(form_.clientHeight, dpi_)};
-  if (const auto adjust = adjustForDpi()) {
-    adjust(&frame, kStyle, FALSE, kExStyle, dpi_);
-  } else {
-    ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-  }
-  ::SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+  const SIZE size = frameSize();
+  ::SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (std::size_t i = 0; i < elements_.size(); ++i) {
     const Live& l = elements_[i];
@@ -365,6 +379,7 @@ void FormWindow::layout() {
       ::SendMessageW(toolTip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
   }
+  canvasCurrent_ = false;
   ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
@@ -403,6 +418,7 @@ void FormWindow::destroy() {
 void FormWindow::invalidate(int index) {
   if (!hwnd_) return;
   const RECT area = visibleArea(index);
+  canvasCurrent_ = false;
   ::InvalidateRect(hwnd_, &area, FALSE);
 }
 
@@ -470,8 +486,9 @@ void FormWindow::showList(std::string_view name, const std::vector<std::string>&
   Live* l = live(name);
   if (!l || !l->control) return;
   RefreshGuard guard(*this);
-  if (l->listRevision != revision) {
-    l->listRevision = revision;
+  // A new list is filled anew, unless it and the box are both empty.
+  if (l->listRevision != revision &&
+      (!items.empty() || ::SendMessageW(l->control, LB_GETCOUNT, 0, 0) != 0)) {
     ::SendMessageW(l->control, WM_SETREDRAW, FALSE, 0);
     ::SendMessageW(l->control, LB_RESETCONTENT, 0, 0);
     std::size_t bytes = 0;
@@ -483,6 +500,7 @@ void FormWindow::showList(std::string_view name, const std::vector<std::string>&
     ::SendMessageW(l->control, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(l->control, nullptr, TRUE);
   }
+  l->listRevision = revision;
   if (static_cast<int>(::SendMessageW(l->control, LB_GETCURSEL, 0, 0)) != selected) {
     ::SendMessageW(l->control, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
   }
@@ -680,6 +698,7 @@ LRESULT CALLBACK FormWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, 
   if (message == WM_NCDESTROY) {
     ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     self->hwnd_ = nullptr;
+    self->dropCanvas();
     self->toolTip_ = nullptr;
     self->savedFocus_ = nullptr;
     for (Live& l : self->elements_) {
@@ -693,21 +712,39 @@ LRESULT CALLBACK FormWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, 
   return self->handle(message, wParam, lParam);
 }
 
-void FormWindow::paintBuffered() {
-  PAINTSTRUCT ps;
-  HDC dc = ::BeginPaint(hwnd_, &ps);
+HDC FormWindow::canvas() {
   RECT client;
   ::GetClientRect(hwnd_, &client);
-  // Drawn off screen first, so that the layers do not flicker.
-  HDC memory = ::CreateCompatibleDC(dc);
-  HBITMAP bitmap = ::CreateCompatibleBitmap(dc, client.right, client.bottom);
-  HGDIOBJ old = ::SelectObject(memory, bitmap);
-  paint(memory, client);
-  ::BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-  ::SelectObject(memory, old);
-  ::DeleteObject(bitmap);
-  ::DeleteDC(memory);
-  ::EndPaint(hwnd_, &ps);
+  if (!canvas_ || canvasSize_.cx != client.right || canvasSize_.cy != client.bottom) {
+    dropCanvas();
+    HDC window = ::GetDC(hwnd_);
+    canvas_ = ::CreateCompatibleDC(window);
+    canvasBitmap_ = ::CreateCompatibleBitmap(window, std::max<LONG>(client.right, 1),
+                                             std::max<LONG>(client.bottom, 1));
+    ::ReleaseDC(hwnd_, window);
+    canvasOld_ = ::SelectObject(canvas_, canvasBitmap_);
+    canvasSize_ = {client.right, client.bottom};
+  }
+  if (!canvasCurrent_) {
+    paint(canvas_, client);
+    canvasCurrent_ = true;
+  }
+  return canvas_;
+}
+
+void FormWindow::dropCanvas() {
+  if (!canvas_) return;
+  ::SelectObject(canvas_, canvasOld_);
+  ::DeleteObject(canvasBitmap_);
+  ::DeleteDC(canvas_);
+  canvas_ = nullptr;
+  canvasBitmap_ = nullptr;
+  canvasCurrent_ = false;
+}
+
+void FormWindow::copyCanvas(HDC dc, const RECT& area) {
+  ::BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, canvas(),
+           area.left, area.top, SRCCOPY);
 }
 
 bool FormWindow::setElementCursor() {
@@ -740,15 +777,32 @@ bool FormWindow::activated(bool active) {
 
 LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT:
-      paintBuffered();
-      return 0;
-    case WM_PRINTCLIENT: {
-      RECT client;
-      ::GetClientRect(hwnd_, &client);
-      paint(reinterpret_cast<HDC>(wParam), client);
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = ::BeginPaint(hwnd_, &ps);
+      copyCanvas(dc, ps.rcPaint);
+      ::EndPaint(hwnd_, &ps);
       return 0;
     }
+    case WM_PRINTCLIENT: {
+      // Also how a control asks for the background behind it, each time it paints: the part the
+      // DC lets through is copied.
+      RECT area;
+      if (::GetClipBox(reinterpret_cast<HDC>(wParam), &area) == NULLREGION ||
+          ::IsRectEmpty(&area)) {
+        return 0;
+      }
+      RECT client;
+      ::GetClientRect(hwnd_, &client);
+      ::IntersectRect(&area, &area, &client);
+      copyCanvas(reinterpret_cast<HDC>(wParam), area);
+      return 0;
+    }
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+      canvasCurrent_ = false;
+      ::InvalidateRect(hwnd_, nullptr, FALSE);
+      break;
     case WM_ERASEBKGND:
       return 1;
     case WM_CTLCOLOREDIT:

@@ -134,8 +134,12 @@ class FormWindow {
   static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR id, DWORD_PTR data);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-  // Paints the window through an off-screen bitmap.
-  void paintBuffered();
+  // The window's own drawing, everything but its controls, kept between paints and drawn again
+  // only after something on it changed: the controls ask for the background behind them each
+  // time they paint (WM_PRINTCLIENT), and it is copied, not drawn, for each.
+  HDC canvas();
+  void dropCanvas();
+  void copyCanvas(HDC dc, const RECT& area);
   // Sets the pointer of the element under it, if it has one of its own.
   bool setElementCursor();
   // The window became active or inactive; true when the focus went back to a control.
@@ -153,8 +157,13 @@ class FormWindow {
   RECT visibleArea(int index) const;
   int hitTest(POINT point) const;
 
+  // The window's outer size for its client area at its scale.
+  SIZE frameSize() const;
+  // Where a frame of `size` lies centred on the main window or on the screen's work area.
+  POINT centredCorner(SIZE size) const;
   void makeControls();
   void makeToolTips();
+  // Sizes the window and places every control again at the window's scale.
   void layout();
   void applyVisibility();
   void invalidate(int index);
@@ -175,6 +184,11 @@ class FormWindow {
   UINT dpi_ = 96;
   int refreshing_ = 0;
   int pressed_ = -1;  // the painted element a left press started on
+  HDC canvas_ = nullptr;
+  HBITMAP canvasBitmap_ = nullptr;
+  HGDIOBJ canvasOld_ = nullptr;
+  SIZE canvasSize_ = {};
+  bool canvasCurrent_ = false;
   std::map<int, HFONT> fonts_;
   std::map<COLORREF, HBRUSH> brushes_;
 };
