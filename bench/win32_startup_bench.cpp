@@ -4,13 +4,18 @@
 //                one list box (win32_bare_window, built with the same toolchain and flags), the
 //                two started alternately (bare, program, bare, program ...): the median of the
 //                pairs' ratios, printed with the median of each side                    bar 1.2
+//   controls     for comparison, the bare window with the program's manifest and the main
+//                window's controls (win32_controls_window: no data, no text, no images) vs the
+//                same bare window, started in the same rounds: the part of the start-up that any
+//                window with these native controls costs under wine                   (no bar)
 // Both report their first paint through the start-up probe: TFP_STARTUP_PROBE names a file (as a
 // Windows path on wine's drive Z:) to which the child appends the line "painted" once its window
 // and the window's controls have been painted, and then ends. The clock runs from just before the
 // spawn to that line seen in the file (through inotify); then the child is waited for.
 // The caller sets up wine: WINEPREFIX and the rest in the environment, the wine server and wine's
 // services already running (so each start is a warm one), and no display driver (Graphics=null).
-// Usage: win32_startup_bench WINE PROGRAM.exe BARE.exe [pairs]   (21 pairs by default, at least 10)
+// Usage: win32_startup_bench WINE PROGRAM.exe BARE.exe CONTROLS.exe [rounds]
+//   (21 rounds by default, at least 10)
 // It works in a temporary directory of its own, removed at the end.
 #include <fcntl.h>
 #include <poll.h>
@@ -159,14 +164,16 @@ class Starter {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: win32_startup_bench WINE PROGRAM.exe BARE.exe [pairs]\n");
+  if (argc < 5) {
+    std::fprintf(stderr,
+                 "usage: win32_startup_bench WINE PROGRAM.exe BARE.exe CONTROLS.exe [rounds]\n");
     return 2;
   }
   const std::string wine = argv[1];
   const fs::path program = fs::absolute(argv[2]);
   const fs::path bare = fs::absolute(argv[3]);
-  const int pairs = argc > 4 ? std::max(10, std::atoi(argv[4])) : 21;
+  const fs::path controls = fs::absolute(argv[4]);
+  const int rounds = argc > 5 ? std::max(10, std::atoi(argv[5])) : 21;
   tfp::bench::TemporaryDirectory root{fs::temp_directory_path() /
                                       ("tfp-win32-startup-" + std::to_string(::getpid()))};
   const fs::path log = root.path / "children.log";
@@ -185,21 +192,24 @@ int main(int argc, char* argv[]) {
     };
     // The first starts warm the file cache and wine's; they are not counted. Wine's services
     // are still settling for a few seconds after they start, and the first few starts are then
-    // two to three times slower: five pairs go before the counted ones.
+    // two to three times slower: five rounds go before the counted ones.
     for (int i = 0; i < 5; ++i) {
       runIn(bare);
       runIn(program);
+      runIn(controls);
     }
-    std::vector<double> ours, theirs;
-    for (int i = 0; i < pairs; ++i) {
+    std::vector<double> ours, theirs, controlsOnly;
+    for (int i = 0; i < rounds; ++i) {
       theirs.push_back(runIn(bare));
       ours.push_back(runIn(program));
+      controlsOnly.push_back(runIn(controls));
     }
     std::printf(
         "start-up of the Windows program under wine to its main window painted, vs a bare Win32 "
-        "window with one list box (%d pairs):\n",
-        pairs);
+        "window with one list box (%d rounds):\n",
+        rounds);
     tfp::bench::reportPairs("win32 start", ours, theirs, "ms", 1.2);
+    tfp::bench::reportPairs("controls", controlsOnly, theirs, "ms", 0);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "win32_startup_bench: %s\n", error.what());
     std::ifstream output(log);
