@@ -311,7 +311,9 @@ std::uint32_t adler32(const std::vector<std::uint8_t>& data) {
 // Inflates a zlib stream into exactly `expected` bytes.
 bool inflateZlib(const std::vector<std::uint8_t>& stream, std::size_t expected,
                  std::vector<std::uint8_t>& out) {
-  if (stream.size() < 6) return false;
+  // Deflate makes at most 1032 bytes of each byte (a 258-byte copy in two bits): a header that
+  // promises more than its data can hold is refused before anything is allocated for it.
+  if (stream.size() < 6 || expected / 1032 > stream.size()) return false;
   const unsigned method = stream[0];
   const unsigned flags = stream[1];
   if ((method & 15) != 8 || (method >> 4) > 7 || (method * 256 + flags) % 31 != 0 ||

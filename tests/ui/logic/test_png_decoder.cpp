@@ -229,6 +229,8 @@ TEST(PngDecoderTest, RefusesWhatIsNotAWholePngOfTheKindItDecodes) {
       {"no width", with(header(0, 30, 8, 6), stream)},
       {"wider than the largest side", with(header(kLargestImageSide + 1, 1, 8, 6), stream)},
       {"other size than the data", with(header(40, 29, 8, 6), stream)},
+      {"far larger than its data could make",
+       with(header(kLargestImageSide, kLargestImageSide, 8, 6), stream)},
       {"wrong data checksum", with(header(40, 30, 8, 6), wrongChecksum)},
       {"unknown row filter", with(header(40, 30, 8, 6), deflated(unknownFilter, 9, 0))},
       {"more data than rows", with(header(40, 30, 8, 6), deflated(tooMuchData, 9, 0))},
