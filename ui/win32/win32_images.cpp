@@ -65,8 +65,8 @@ const Decoded& decoded(forms::Image image, int percent, bool premultiplied) {
   const void* data = nullptr;
   DWORD size = 0;
   if (image != forms::Image::None && resourceBytes(imageResourceName(image, percent), data, size)) {
-    if (const auto image = decodePng(static_cast<const std::uint8_t*>(data), size)) {
-      made = toBitmap(*image, premultiplied);
+    if (const auto pixels = decodePng(static_cast<const std::uint8_t*>(data), size)) {
+      made = toBitmap(*pixels, premultiplied);
     }
   }
   return cache.emplace(key, made).first->second;
