@@ -15,6 +15,7 @@
 #include "options.h"
 #include "platform/platform.h"
 #include "win32/win32_program.h"
+#include "win32_startup_probe.h"
 
 namespace {
 
@@ -64,34 +65,17 @@ int runWithoutWindow(const tfp::Options& options) {
       [err](const std::string& text) { writeTo(err, text); });
 }
 
-// The start-up probe for the benchmarks: when the environment variable TFP_STARTUP_PROBE names a
-// file, the main window's first paint is reported there and the program ends at once, without
-// the shut-down that saves the settings. The window's own WM_PAINT only paints the window: its
-// controls paint after it, so they are painted too before the line "painted" is appended to the
-// file. Without the variable nothing changes.
-std::wstring startupProbe() {
-  const DWORD size = ::GetEnvironmentVariableW(L"TFP_STARTUP_PROBE", nullptr, 0);
-  if (size == 0) return {};
-  std::wstring path(size, L'\0');
-  path.resize(::GetEnvironmentVariableW(L"TFP_STARTUP_PROBE", path.data(), size));
-  return path;
-}
-
+// The start-up probe for the benchmarks (win32_startup_probe.h): the main window's first paint is
+// reported and the program ends at once, without the shut-down that saves the settings. The
+// window's own WM_PAINT only paints the window: its controls paint after it, so they are painted
+// too before the report. Without the probe's variable nothing changes.
 LRESULT CALLBACK reportFirstPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                   DWORD_PTR data) {
   const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
   if (message == WM_PAINT) {
     ::RemoveWindowSubclass(window, &reportFirstPaint, 1);
     ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const auto* path = reinterpret_cast<const std::wstring*>(data);
-    const HANDLE file = ::CreateFileW(path->c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-      static constexpr char kLine[] = "painted\n";
-      DWORD written = 0;
-      ::WriteFile(file, kLine, sizeof kLine - 1, &written, nullptr);
-      ::CloseHandle(file);
-    }
+    tfp::win32::reportPainted(*reinterpret_cast<const std::wstring*>(data));
     ::PostQuitMessage(0);  // the message loop ends; the settings are not saved
   }
   return result;
@@ -106,7 +90,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   ::InitCommonControlsEx(&controls);
-  const std::wstring probe = startupProbe();
+  const std::wstring probe = tfp::win32::startupProbePath();
   int code = 1;
   // --game-dir with the window: the directory is entered first; a window program has no console
   // to tell it on, so a box tells it.

@@ -14,6 +14,8 @@
 
 #include <string>
 
+#include "win32_startup_probe.h"
+
 #ifdef TFP_BARE_WITH_CONTROLS
 #include <commctrl.h>
 
@@ -23,17 +25,6 @@
 namespace {
 
 std::wstring probe;
-
-void reportPainted() {
-  const HANDLE file = ::CreateFileW(probe.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) {
-    static constexpr char kLine[] = "painted\n";
-    DWORD written = 0;
-    ::WriteFile(file, kLine, sizeof kLine - 1, &written, nullptr);
-    ::CloseHandle(file);
-  }
-}
 
 bool painted = false;
 
@@ -48,7 +39,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         painted = true;
         // The list box paints after its parent: it is painted too before the report.
         ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        reportPainted();
+        tfp::win32::reportPainted(probe);
         ::PostQuitMessage(0);
       }
       return 0;
@@ -95,11 +86,7 @@ void addControls(HWND window, HINSTANCE instance) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  const DWORD size = ::GetEnvironmentVariableW(L"TFP_STARTUP_PROBE", nullptr, 0);
-  if (size > 0) {
-    probe.resize(size);
-    probe.resize(::GetEnvironmentVariableW(L"TFP_STARTUP_PROBE", probe.data(), size));
-  }
+  probe = tfp::win32::startupProbePath();
   WNDCLASSEXW wc = {};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = windowProc;
