@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "text.h"
+#include "utf8.h"
 
 namespace tfp {
 namespace {
@@ -73,6 +75,20 @@ bool isSafeModName(const std::string& modName) {
     }
   }
   return !isDeviceName(modName) && !isOwnFileName(modName);
+}
+
+bool holdsInCodePage(const Platform& platform, const std::string& text) {
+  return platform.fileBytesToUtf8(platform.utf8ToFileBytes(text)) == text;
+}
+
+bool isSafeMapName(const Platform& platform, const std::string& name) {
+  for (std::size_t i = 0; i < name.size();) {
+    const char32_t c = decodeUtf8(name, i);
+    if (isControlCharacter(c) || c == ' ' || c == '+' || c == ';' || c == '"' || c == '/') {
+      return false;
+    }
+  }
+  return holdsInCodePage(platform, name);
 }
 
 bool isSafeFolderName(const std::string& folderName) {

@@ -42,6 +42,14 @@ struct DataFolder {
 // name of one of the program's own files (maps, mods, mapcycle, settings, in any case).
 bool isSafeModName(const std::string& modName);
 
+// Whether the data files' code page holds every character of the text.
+bool holdsInCodePage(const Platform& platform, const std::string& text);
+
+// True when `name` can be one map of the map list and travel to the game as one map argument,
+// and back from maps.tvn as it is: no blank, "+", ";", quote, "/" or control character, and only
+// characters the code page holds. The empty name is an (empty) map of its own.
+bool isSafeMapName(const Platform& platform, const std::string& name);
+
 // True when a mod's folder name keeps maps.txt inside the game directory: no ".." part, no
 // leading path separator, no drive or stream colon, no control character. The empty name is the
 // game directory itself.

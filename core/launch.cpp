@@ -88,7 +88,8 @@ std::string commandLine(const Q2MState& s) {
                           Option{s.mop3, s.q2cl3, s.sop3}}) {
     if (o.caption.visible) c += o.prefix + " " + trimSpaces(o.value.text) + " ";
   }
-  return c;
+  // No value, whatever was stored, brings a control character (a line break above all) along.
+  return withoutControlCharacters(c);
 }
 
 void Command1(Q2M& q2m) {

@@ -208,10 +208,6 @@ void savesettings(Q2M& q2m) {
   }
 }
 
-bool holdsInCodePage(const Platform& platform, const std::string& text) {
-  return platform.fileBytesToUtf8(platform.utf8ToFileBytes(text)) == text;
-}
-
 CreateResult createRecord(Platform& platform, const ModFields& fields) {
   // A name the list file cannot hold would come back as another name after a restart.
   const std::string name = trimSpaces(fields.mname);

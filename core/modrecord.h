@@ -45,9 +45,6 @@ void savesettings(Q2M& q2m);
 // The message when a file cannot be written.
 std::string cannotWriteMessage(const std::string& path);
 
-// Whether the data files' code page holds every character of the text.
-bool holdsInCodePage(const Platform& platform, const std::string& text);
-
 enum class CreateResult { Written, InvalidName, WriteFailed };
 // Writes a new record from the add dialog's fields, named by the trimmed mod name, with the
 // settings of a new mod. An existing record of that name is replaced. A name that cannot name a

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "utf8.h"
+
 namespace tfp {
 
 std::string trimSpaces(const std::string& text) {
@@ -10,17 +12,21 @@ std::string trimSpaces(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-namespace {
-
-std::string withoutControlCharacters(std::string text) {
-  text.erase(
-      std::remove_if(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
-      text.end());
-  return text;
+bool isControlCharacter(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-}  // namespace
+std::string withoutControlCharacters(const std::string& text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    const char32_t c = decodeUtf8(text, i);
+    // A malformed byte decodes as U+FFFD: it is kept as it was, not as a control character.
+    if (!isControlCharacter(c)) kept.append(text, start, i - start);
+  }
+  return kept;
+}
 
 std::string singleLineInput(const std::string& text) {
   return withoutControlCharacters(text.substr(0, text.find_first_of("\r\n")));
@@ -31,13 +37,6 @@ std::string singleLineEdit(const std::string& text, std::size_t& cursor) {
   const std::string before = singleLineInput(text.substr(0, split));
   cursor = before.size();
   return before + withoutControlCharacters(text.substr(split));
-}
-
-std::string withoutLineBreaks(std::string text) {
-  text.erase(
-      std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }),
-      text.end());
-  return text;
 }
 
 }  // namespace tfp

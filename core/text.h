@@ -8,8 +8,16 @@ namespace tfp {
 // Removes leading and trailing spaces (spaces only, as the data files' names are trimmed).
 std::string trimSpaces(const std::string& text);
 
-// What a single-line text box keeps of typed or pasted text: the first line only (up to the
-// first CR or LF), without control characters.
+// Whether a character is a control character: C0 (below U+0020), DEL, or C1 (U+0080 to U+009F,
+// which the data files' code page also holds as bytes).
+bool isControlCharacter(char32_t c);
+
+// The text without control characters of any kind (malformed UTF-8 is kept as it is).
+std::string withoutControlCharacters(const std::string& text);
+
+// What a value may hold, wherever it comes from (typed, pasted, read from a data file): its first
+// line only (up to the first CR or LF), without control characters. Every reader and writer of
+// values, the command line and the start scripts apply this one rule.
 std::string singleLineInput(const std::string& text);
 
 // What a single-line text box keeps of an edit that left `text` with the cursor at byte `cursor`
@@ -18,7 +26,5 @@ std::string singleLineInput(const std::string& text);
 // before it.
 std::string singleLineEdit(const std::string& text, std::size_t& cursor);
 
-// The text with every CR and LF removed: no writer may end a line or a list item early.
-std::string withoutLineBreaks(std::string text);
 
 }  // namespace tfp

@@ -35,7 +35,7 @@ std::optional<std::vector<std::string>> readLinesFrom(Platform& platform, ByteRe
       }
       if (current.size() + static_cast<std::size_t>(cr - p) > kMaxLineBytes) return std::nullopt;
       current.append(p, cr);
-      lines.push_back(platform.fileBytesToUtf8(current));
+      lines.push_back(singleLineInput(platform.fileBytesToUtf8(current)));
       current.clear();
       inLine = false;
       p = cr + 1;
@@ -46,7 +46,9 @@ std::optional<std::vector<std::string>> readLinesFrom(Platform& platform, ByteRe
       }
     }
   }
-  if (inLine && lines.size() < maxLines) lines.push_back(platform.fileBytesToUtf8(current));
+  if (inLine && lines.size() < maxLines) {
+    lines.push_back(singleLineInput(platform.fileBytesToUtf8(current)));
+  }
   return lines;
 }
 
@@ -73,7 +75,7 @@ bool writeLines(Platform& platform, const std::string& path,
                 const std::vector<std::string>& lines) {
   std::string bytes;
   for (const auto& line : lines) {
-    bytes += platform.utf8ToFileBytes(withoutLineBreaks(line));
+    bytes += platform.utf8ToFileBytes(singleLineInput(line));
     bytes += "\r\n";
   }
   return platform.replaceFile(path, bytes);

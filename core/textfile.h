@@ -14,7 +14,8 @@ inline constexpr std::size_t kMaxLineBytes = 16u << 20;
 
 // Reads up to `maxLines` lines from the start of the file. A line ends at a CR (a CR LF pair is
 // one line end; a lone LF belongs to the line); text after the last line end is a last line of
-// its own. Returns nullopt when the file cannot be opened or read, when a line is longer than
+// its own. Each line is a value and keeps what a value may hold (see singleLineInput): of a line
+// with a lone LF only the text before it, and no control characters. Returns nullopt when the file cannot be opened or read, when a line is longer than
 // kMaxLineBytes, or when memory runs out; an empty file gives no lines.
 std::optional<std::vector<std::string>> readLines(Platform& platform, const std::string& path,
                                                   std::size_t maxLines);
@@ -22,8 +23,8 @@ std::optional<std::vector<std::string>> readLines(Platform& platform, const std:
 // The first line, or nullopt when the file cannot be read or holds no bytes at all.
 std::optional<std::string> readFirstLine(Platform& platform, const std::string& path);
 
-// Replaces the file safely with the lines, each ended by CR LF. A CR or LF inside a line is left
-// out, so that no line ends early.
+// Replaces the file safely with the lines, each ended by CR LF. Each line keeps what a value may
+// hold (see singleLineInput), so that no line ends early and no control character is stored.
 bool writeLines(Platform& platform, const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace tfp

@@ -5,6 +5,8 @@
 
 #include "launch.h"
 #include "settings.h"
+#include "text.h"
+#include "utf8.h"
 #include "support/launcher_fixture.h"
 
 namespace tfp {
@@ -34,6 +36,24 @@ const std::string kExample =
 
 TEST(CommandLineTest, WorkedExampleComesOutExactly) {
   EXPECT_EQ(commandLine(exampleState()), kExample);
+}
+
+// Whatever a value holds, no control character reaches the game or a script split from the line:
+// a line break would start a second command in a .cmd, an escape sequence would reach a terminal.
+TEST(CommandLineTest, NoValueBringsAControlCharacterAlong) {
+  Q2MState s = exampleState();
+  s.setText(TextId::Text1, "Srv\nmd PWNED\r\nx\x1B]0;t\x07");
+  s.q2clck = 1;
+  s.q2cl4 = std::string("+set motd a\0b\u0085c\x7F", 17);
+  s.sFoldername = "ct\tf";
+  s.setText(TextId::sfrag, "2\x90");
+  const std::string line = commandLine(s);
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t at = i;
+    EXPECT_FALSE(isControlCharacter(decodeUtf8(line, i))) << "at " << at << " in " << line;
+  }
+  EXPECT_NE(line.find("hostname \"Srvmd PWNEDx]0;t\""), std::string::npos) << line;
+  EXPECT_NE(line.find("+set motd abc "), std::string::npos) << line;
 }
 
 TEST(CommandLineTest, EachValueChangesItsOwnPiece) {

@@ -99,14 +99,15 @@ TEST_F(ListFilesTest, LoadAddsTheFirstLinesItemsToTheList) {
   prod1(platform);
   ASSERT_TRUE(exists("tvnFiles"));
   writeBytes("tvnFiles/maps.tvn", "q2dm2/Q2DM1//b/dropped\r\nsecond/line/\r\n");
-  writeBytes("tvnFiles/mods.tvn", "ctf/\nrocket/");  // a lone LF belongs to the item
+  // A lone LF does not end the line, but a value keeps only what comes before it.
+  writeBytes("tvnFiles/mods.tvn", "ctf/\nrocket/");
   writeBytes("tvnFiles/mapcycle.tvn", "");
   state.List1.addItem("a");
   prod2(platform, state);
   prod3(platform, state);
   mapcycle(platform, state);
   EXPECT_EQ(state.List1.items(), (Items{"", "a", "b", "Q2DM1", "q2dm2"}));
-  EXPECT_EQ(state.List2.items(), (Items{"\nrocket", "ctf"}));
+  EXPECT_EQ(state.List2.items(), (Items{"ctf"}));
   EXPECT_EQ(state.List4c.items(), Items{"List4c"}) << "an empty file leaves the list as it was";
   // The second line is lost at the next rewrite.
   ASSERT_TRUE(rewriteListFile(platform, at("tvnFiles/maps.tvn"), state.List1));

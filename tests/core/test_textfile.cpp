@@ -28,7 +28,7 @@ TEST_F(TextFileTest, FirstLineEndsAtTheFirstCarriageReturn) {
   const FirstLineCase cases[] = {
       {"q2dm1/q2dm2/\r\n", "q2dm1/q2dm2/"},
       {"a/b/\r\nsecond/line/\r\n", "a/b/"},  // only the first line counts
-      {"a/\nb/\r\n", "a/\nb/"},              // a lone LF does not end the line
+      {"a/\nb/\r\nc/\r\n", "a/"},           // a lone LF ends the value, not the line
       {"a/\rb/", "a/"},                      // a CR alone does
       {"no line end/", "no line end/"},
       {"\r\n", ""},
@@ -70,6 +70,25 @@ TEST_F(TextFileTest, DataFilesAreInWindows1252) {
   EXPECT_EQ(readFirstLine(platform, at("maps.tvn")), "caf\u00E9/\u20AC/");
   ASSERT_TRUE(writeLines(platform, at("out.tvn"), {"caf\u00E9 \u20AC"}));
   EXPECT_EQ(readBytes("out.tvn"), "caf\xE9 \x80\r\n");
+}
+
+// A value read or written keeps what a typed one may hold: its first line, no control character
+// (C0, DEL, C1, also as the code page's five undefined bytes), so that nothing stored can end a
+// line of a start script or reach a terminal raw. The lines themselves stay where they are.
+TEST_F(TextFileTest, StoredValuesHoldNoControlCharacters) {
+  using namespace std::string_literals;
+  writeBytes("record.tvn",
+             "Srv\nmd PWNED\nx\r\n"            // a lone LF: the rest of the value goes
+             "a\x1B]0;title\x07" "b\r\n"       // a terminal's escape sequence
+             "nul\0byte\tand tab\r\n"          // NUL and TAB
+             "c1\x81\x8D\x8F\x90\x9D" "end\r\n"  // the bytes that are C1 characters
+             "\x80uro\r\n"s);                   // a defined high byte stays
+  EXPECT_EQ(readLines(platform, at("record.tvn"), 23),
+            (std::vector<std::string>{"Srv", "a]0;titleb", "nulbyteand tab", "c1end",
+                                      "\u20ACuro"}));
+  ASSERT_TRUE(writeLines(platform, at("out.tvn"),
+                         {"Srv\nmd PWNED", "x\r\ny", "a\x1B[2Jb\u0085c\u009Dd", "\x01"}));
+  EXPECT_EQ(readBytes("out.tvn"), crlf({"Srv", "x", "a[2Jbcd", ""}));
 }
 
 TEST(Utf8Test, MalformedSequencesAreOneReplacementCharacterPerByte) {
