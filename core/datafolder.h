@@ -27,7 +27,8 @@ struct DataFolder {
   static std::string cycleList(Platform& platform) { return path(platform, kCycleFile); }
   static std::string settings(Platform& platform) { return path(platform, "settings.tvn"); }
   // The file whose lock marks the data folder as in use by a running launcher.
-  static std::string lockFile(Platform& platform) { return path(platform, "launcher.lock"); }
+  static constexpr const char* kLockFile = "launcher.lock";
+  static std::string lockFile(Platform& platform) { return path(platform, kLockFile); }
   // The record of a mod, as its messages name it.
   static std::string recordText(Platform& platform, const std::string& modName) {
     return text(platform, modName + ".tvn");

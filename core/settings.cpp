@@ -10,14 +10,25 @@
 
 namespace tfp {
 
+std::string cannotLockMessage(const std::string& path) {
+  return "Tavrin Fragstart can't lock the file " + path +
+         ", so it cannot tell whether another launcher uses this folder.";
+}
+
 bool acquireDataFolder(Q2M& q2m) {
   Platform& platform = q2m.platform;
   prod1(platform);
-  switch (platform.lockFile(DataFolder::lockFile(platform), q2m.dataFolderLock)) {
+  const std::string lockFile = DataFolder::lockFile(platform);
+  if (lockFile.empty()) return true;  // no current directory: nothing is read or written
+  switch (platform.lockFile(lockFile, q2m.dataFolderLock)) {
     case LockResult::HeldElsewhere:
       q2m.host.messageBox(kAlreadyRunningMessage);
       return false;
+    case LockResult::FolderReadOnly:
+      return true;  // nothing can be written there, by this launcher or another one
     case LockResult::Failed:
+      // The user goes on, but knows that a second launcher here would not be noticed.
+      q2m.host.messageBox(cannotLockMessage(DataFolder::text(platform, DataFolder::kLockFile)));
       return true;
     case LockResult::Locked:
       break;

@@ -2,6 +2,8 @@
 // of the selected map, the index of the selected mod, the server name, and the view ("S" or "C").
 #pragma once
 
+#include <string>
+
 namespace tfp {
 
 class Q2M;
@@ -10,10 +12,15 @@ class Q2M;
 inline constexpr const char* kAlreadyRunningMessage =
     "Tavrin Fragstart is already running in this folder.";
 
+// The message when the lock file cannot be locked at all.
+std::string cannotLockMessage(const std::string& path);
+
 // Makes the data folder and takes it for this launcher, before anything in it is read: false
 // (after telling the user) when another launcher holds it, and nothing may then be read or
 // written. Once taken, the temporary files that a killed launcher left in it are removed. A
-// folder that cannot be locked at all (read-only, no current directory) is used without a lock.
+// folder that nothing can be written to (read-only, no current directory) needs no lock; a lock
+// that cannot be taken otherwise (a link planted as the lock file ...) is told, and the folder is
+// used without it.
 bool acquireDataFolder(Q2M& q2m);
 
 // The load sequence: makes the data folder, loads the lists, restores the selections, the

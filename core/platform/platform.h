@@ -30,7 +30,12 @@ class HeldLock {
   virtual ~HeldLock() = default;
 };
 
-enum class LockResult { Locked, HeldElsewhere, Failed };
+enum class LockResult {
+  Locked,
+  HeldElsewhere,   // another launcher holds it
+  FolderReadOnly,  // there is no lock file and none can be made, as the folder cannot be written
+  Failed,          // it cannot be taken (a link in its place, a file that cannot be opened)
+};
 
 class Platform {
  public:
@@ -55,9 +60,10 @@ class Platform {
   // file, when there was none). Returns false on any failure.
   virtual bool replaceFile(const std::string& path, const std::string& bytes) = 0;
 
-  // Takes an exclusive advisory lock on the file (created when missing), without waiting: held
-  // by another process (or another open of it), it is HeldElsewhere. The system releases it
-  // when the program ends, however it ends.
+  // Takes an exclusive advisory lock on the file (created when missing; opened only for reading
+  // when it cannot be written; never through a link), without waiting: held by another process
+  // (or another open of it), also by the other system's program running under wine, it is
+  // HeldElsewhere. The system releases it when the program ends, however it ends.
   virtual LockResult lockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) = 0;
   // The names of the entries of a folder (no "." or ".."); empty when it cannot be read.
   virtual std::vector<std::string> listFolder(const std::string& path) = 0;

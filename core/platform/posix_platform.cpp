@@ -157,17 +157,52 @@ bool PosixPlatform::renameOver(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-LockResult PosixPlatform::lockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) return LockResult::Failed;
+namespace {
+
+// Takes both locks on the open file without waiting: 0, or the errno of the first that failed.
+// flock makes two opens of the file exclude each other, whether opened for writing or only for
+// reading. The record lock on the first byte (one per open file description, so that no other
+// close in this process drops it) is the lock the Windows program takes under wine, which wine
+// keeps as a POSIX record lock: so each program sees the other's. A file opened only for reading
+// can hold just a read lock, which still conflicts with another program's exclusive one.
+int lockOpenFile(int fd, bool writable) {
   int result;
   do {
     result = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
-  if (result != 0) {
-    const bool held = errno == EWOULDBLOCK;
+  if (result != 0) return errno;
+  struct flock range {};
+  range.l_type = writable ? F_WRLCK : F_RDLCK;
+  range.l_whence = SEEK_SET;
+  range.l_start = 0;
+  range.l_len = 1;
+  if (::fcntl(fd, F_OFD_SETLK, &range) != 0 && (errno == EAGAIN || errno == EACCES)) {
+    return EWOULDBLOCK;
+  }
+  return 0;  // where record locks are not to be had (a directory, some file systems) flock holds
+}
+
+}  // namespace
+
+LockResult PosixPlatform::lockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
+  // A lock file this user cannot write (left by another user, a directory of that name) is locked
+  // through a read-only open; a link planted in its place is never followed.
+  bool writable = true;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  const int writeError = errno;
+  if (fd < 0) {
+    writable = false;
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  }
+  if (fd < 0) {
+    // No lock file, and none can be made: the folder cannot be written, so no data can be lost.
+    const bool folderReadOnly = errno == ENOENT && (writeError == EACCES || writeError == EROFS);
+    return folderReadOnly ? LockResult::FolderReadOnly : LockResult::Failed;
+  }
+  const int error = lockOpenFile(fd, writable);
+  if (error != 0) {
     ::close(fd);
-    return held ? LockResult::HeldElsewhere : LockResult::Failed;
+    return error == EWOULDBLOCK ? LockResult::HeldElsewhere : LockResult::Failed;
   }
   lock = std::make_unique<FlockLock>(fd);
   return LockResult::Locked;

@@ -240,10 +240,22 @@ bool WindowsPlatform::renameOver(const std::string& from, const std::string& to)
 LockResult WindowsPlatform::lockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
   const auto wide = widePath(path);
   if (!wide) return LockResult::Failed;
-  const HANDLE file = ::CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return LockResult::Failed;
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  HANDLE file = ::CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const DWORD writeError = ::GetLastError();
+  if (file == INVALID_HANDLE_VALUE) {
+    // A lock file that cannot be written (read-only, another user's) is locked for reading.
+    file = ::CreateFileW(wide->c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  if (file == INVALID_HANDLE_VALUE) {
+    // No lock file, and none can be made: the folder cannot be written, so no data can be lost.
+    const bool folderReadOnly =
+        ::GetLastError() == ERROR_FILE_NOT_FOUND &&
+        (writeError == ERROR_ACCESS_DENIED || writeError == ERROR_WRITE_PROTECT);
+    return folderReadOnly ? LockResult::FolderReadOnly : LockResult::Failed;
+  }
   OVERLAPPED at{};
   if (!::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
     const bool held = ::GetLastError() == ERROR_LOCK_VIOLATION;

@@ -5,6 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
 #include "datafolder.h"
 #include "launch.h"
 #include "listfiles.h"
@@ -182,6 +190,108 @@ TEST_F(HostileDataTest, StartUpRemovesTheTemporaryFilesAKilledLauncherLeft) {
   for (const auto& name : kept) EXPECT_TRUE(exists("tvnFiles/" + name)) << name;
   EXPECT_TRUE(exists("ctf/" + leftovers[0]));
 }
+
+#ifndef _WIN32
+// Whatever stands where the lock file belongs, a second launcher is noticed, or the user is told
+// that it would not be; a planted link is never followed.
+TEST_F(HostileDataTest, TheLockHoldsWhateverStandsInItsPlace) {
+  enum class Planted { File, Directory, Link };
+  const struct {
+    const char* name;
+    Planted planted;
+    bool locked;  // a second launcher is turned away
+  } cases[] = {
+      {"a lock file left behind", Planted::File, true},
+      {"a directory of that name (opened for reading only)", Planted::Directory, true},
+      {"a link to a file elsewhere", Planted::Link, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(at("tvnFiles"));
+    makeDir("tvnFiles");
+    switch (c.planted) {
+      case Planted::File:
+        writeBytes("tvnFiles/launcher.lock", "");
+        break;
+      case Planted::Directory:
+        makeDir("tvnFiles/launcher.lock");
+        break;
+      case Planted::Link:
+        std::filesystem::create_symlink(at("elsewhere"), at("tvnFiles/launcher.lock"));
+        break;
+    }
+    host.messages.clear();
+    q2m.dataFolderLock.reset();
+    ASSERT_TRUE(acquireDataFolder(q2m));
+    testing::RecordingHost secondHost;
+    Q2M second(platform, secondHost);
+    EXPECT_EQ(acquireDataFolder(second), !c.locked);
+    if (c.locked) {
+      EXPECT_TRUE(host.messages.empty());
+      EXPECT_EQ(secondHost.messages, Lines{kAlreadyRunningMessage});
+    } else {
+      const Lines told = {cannotLockMessage(dir() + "/tvnFiles/launcher.lock")};
+      EXPECT_EQ(host.messages, told);
+      EXPECT_EQ(secondHost.messages, told);
+      EXPECT_FALSE(exists("elsewhere")) << "the link was followed";
+    }
+  }
+}
+
+// The Windows program under wine locks the file's first byte with a POSIX record lock: each
+// program must see the other's lock. A child process stands in for the other program.
+TEST_F(HostileDataTest, TheLockIsSeenByTheOtherSystemsProgramUnderWine) {
+  makeDir("tvnFiles");
+  const std::string lockPath = at("tvnFiles/launcher.lock");
+  // Whether another process could take the record lock that wine takes for LockFileEx.
+  const auto otherProgramCouldLock = [&lockPath] {
+    const pid_t child = fork();
+    if (child == 0) {
+      const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
+      struct flock range {};
+      range.l_type = F_WRLCK;
+      range.l_whence = SEEK_SET;
+      range.l_len = 1;
+      _exit(fd >= 0 && ::fcntl(fd, F_SETLK, &range) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  EXPECT_TRUE(otherProgramCouldLock());
+  ASSERT_TRUE(acquireDataFolder(q2m));
+  EXPECT_FALSE(otherProgramCouldLock());
+  q2m.dataFolderLock.reset();
+
+  // The other program holds the record lock: this launcher is turned away.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_len = 1;
+    const char locked = fd >= 0 && ::fcntl(fd, F_SETLK, &range) == 0 ? 'y' : 'n';
+    (void)!::write(ready[1], &locked, 1);
+    ::pause();
+    _exit(0);
+  }
+  char locked = 0;
+  ASSERT_EQ(::read(ready[0], &locked, 1), 1);
+  EXPECT_EQ(locked, 'y');
+  testing::RecordingHost secondHost;
+  Q2M second(platform, secondHost);
+  EXPECT_FALSE(acquireDataFolder(second));
+  EXPECT_EQ(secondHost.messages, Lines{kAlreadyRunningMessage});
+  ::kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_TRUE(acquireDataFolder(second)) << "the lock goes with the program";
+}
+#endif
 
 }  // namespace
 }  // namespace tfp
