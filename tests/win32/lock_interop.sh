@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The Windows program under wine and a Linux program in the same game directory see each other's
+# lock: wine keeps the Windows program's lock as a POSIX record lock on the lock file's first byte,
+# the lock the Linux program takes as well (a Python record lock stands in for it here).
+#   lock_interop.sh <Tavrin Fragstart Pro.exe>     (WINEPREFIX set, its server running)
+set -euo pipefail
+program=$1
+wine=/usr/lib/wine/wine64
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -p "$work/tvnFiles"
+lock=$work/tvnFiles/launcher.lock
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# Exits 0 when another program could lock the first byte now.
+could_lock() {
+  python3 - "$lock" <<'PY'
+import fcntl, os, sys
+fd = os.open(sys.argv[1], os.O_RDWR | os.O_CREAT, 0o644)
+try:
+    fcntl.lockf(fd, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0)
+except OSError:
+    sys.exit(1)
+PY
+}
+
+# A Linux program holds the folder: the Windows program says so and starts nothing.
+python3 - "$lock" "$wine" "$program" "Z:${work//\//\\}" <<'PY' || fail "the Windows program did not see the Linux lock"
+import fcntl, os, subprocess, sys
+lock, wine, program, game = sys.argv[1:]
+fd = os.open(lock, os.O_RDWR | os.O_CREAT, 0o644)
+fcntl.lockf(fd, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0)
+run = subprocess.run(["timeout", "120", wine, program, "--game-dir", game, "--start-server"],
+                     capture_output=True, text=True, stdin=subprocess.DEVNULL)
+print(run.stderr.strip())
+sys.exit(0 if run.returncode != 0 and "already running in this folder" in run.stderr else 1)
+PY
+
+# The Windows program's window holds the folder: a Linux program cannot take it.
+could_lock || fail "the lock file is held before the Windows program runs"
+(cd "$work" && exec timeout 120 "$wine" "$program" </dev/null >/dev/null 2>&1) &
+pid=$!
+for _ in $(seq 300); do
+  could_lock || break
+  sleep 0.1
+done
+could_lock && fail "the Windows program's lock is not seen by a Linux program"
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+echo "each program sees the other's lock"
