@@ -4,6 +4,8 @@
 //                23 lines to a new file and a rename                                  bar 2.0
 //   launch       START SERVER to the game started vs starting the same program directly bar 1.2
 //   list load    loading 20,000 names vs 10,000 (n log n gives about 2.1, n squared 4)
+//   many mods    the folders Add map looks in and their maps, for 20,000 mods vs 10,000, each mod
+//                with a folder of its own (linear gives about 2, n squared 4)
 //   map scan     the maps installed (5,000 loose, 50 .pak of 200) vs a bare walk that opens each
 //                archive and reads its directory                                       bar 1.3
 // It works in a temporary game directory of its own, removed at the end.
@@ -129,6 +131,28 @@ int main() {
       "list load  %9.1f us for 20,000 vs %9.1f us for 10,000  ratio %.2f  (n log n: "
       "about 2.1)\n",
       m.first, m.second, m.first / m.second);
+
+  // Opening Add map with many mods: each mod's record is read for its folder, and each folder is
+  // looked into (none of them exists). Measured before baseq2 holds maps, so that only the mods
+  // count.
+  std::vector<std::string> mods;
+  for (int i = 0; i < 20000; ++i) {
+    mods.push_back("mod" + std::to_string(i));
+    std::string record = "folder" + std::to_string(i) + "\r\n";
+    for (int line = 1; line < 23; ++line) record += "0\r\n";
+    write("tvnFiles/" + mods.back() + ".tvn", record);
+  }
+  tfp::Q2M fewerMods(platform, host);
+  tfp::Q2M moreMods(platform, host);
+  fewerMods.state.List2.addItems({mods.begin(), mods.begin() + 10000});
+  moreMods.state.List2.addItems(mods);
+  auto openAddMap = [&platform](tfp::Q2M& mods) {
+    return [&platform, &mods] { tfp::installedMaps(platform, tfp::gameFolders(mods)); };
+  };
+  const auto many = medians(7, openAddMap(moreMods), openAddMap(fewerMods));
+  std::printf(
+      "many mods  %9.1f ms for 20,000 vs %9.1f ms for 10,000  ratio %.2f  (linear: about 2)\n",
+      many.first / 1000, many.second / 1000, many.first / many.second);
 
   // The maps installed: 5,000 loose maps and 50 .pak archives of 200 maps each, against a bare
   // walk of the same tree that opens each archive and reads its directory's bytes.

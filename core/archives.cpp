@@ -27,6 +27,56 @@ bool readRange(ByteReader& file, unsigned long long fileSize, unsigned long long
   return count == 0 || file.readAt(offset, bytes.data(), count);
 }
 
+// A directory read front to back through a window of about kChunk bytes, whatever length its
+// header claims: the memory it takes is bounded by the window and the longest record.
+class DirectoryReader {
+ public:
+  static constexpr std::size_t kChunk = 64 * 1024;
+
+  // The directory at [offset, offset + length), cut after kMostDirectoryBytes; empty when the
+  // file does not hold all of it (the archive is damaged there).
+  DirectoryReader(ByteReader& file, unsigned long long fileSize, unsigned long long offset,
+                  unsigned long long length)
+      : file_(file), at_(offset), end_(offset), windowStart_(offset) {
+    if (offset <= fileSize && length <= fileSize - offset) {
+      end_ = offset + std::min(length, kMostDirectoryBytes);
+    }
+  }
+
+  // The next `count` bytes, without moving on; null when the directory or the file ends first.
+  const char* peek(std::size_t count) {
+    if (count > end_ - at_) return nullptr;
+    const unsigned long long windowEnd = windowStart_ + window_.size();
+    if (at_ + count <= windowEnd) return window_.data() + (at_ - windowStart_);
+    // Keep what is left of the window, then read on to a full window (or to the end).
+    const std::size_t kept = at_ < windowEnd ? static_cast<std::size_t>(windowEnd - at_) : 0;
+    window_.erase(0, window_.size() - kept);
+    windowStart_ = at_;
+    const std::size_t size =
+        static_cast<std::size_t>(std::min<unsigned long long>(std::max(count, kChunk), end_ - at_));
+    window_.resize(size);
+    if (!file_.readAt(at_ + kept, window_.data() + kept, size - kept)) {
+      window_.clear();
+      end_ = at_;  // a read error ends the directory here
+      return nullptr;
+    }
+    return window_.data();
+  }
+  // Moves on by `count` bytes; false when the directory ends first.
+  bool skip(unsigned long long count) {
+    if (count > end_ - at_) return false;
+    at_ += count;
+    return true;
+  }
+
+ private:
+  ByteReader& file_;
+  unsigned long long at_;  // the next byte of the directory
+  unsigned long long end_;
+  unsigned long long windowStart_;  // the file offset of window_'s first byte
+  std::string window_;
+};
+
 constexpr std::size_t kPakEntry = 64;
 constexpr std::size_t kPakName = 56;
 
@@ -45,15 +95,15 @@ void forEachPakEntry(ByteReader& file, const EntryVisitor& visit) {
   if (size < 12 || !readRange(file, size, 0, 12, header) || header.compare(0, 4, "PACK") != 0) {
     return;
   }
-  const unsigned long long offset = little32(&header[4]);
-  // Whole entries only, and only as many as the file can hold after the offset.
+  // Whole entries only, and no more than kMostArchiveEntries of them.
   const unsigned long long length = little32(&header[8]) / kPakEntry * kPakEntry;
-  std::string directory;
-  if (!readRange(file, size, offset, static_cast<std::size_t>(length), directory)) return;
-  for (std::size_t at = 0; at < directory.size(); at += kPakEntry) {
-    const char* name = &directory[at];
+  DirectoryReader directory(file, size, little32(&header[4]), length);
+  for (unsigned long long i = 0; i < kMostArchiveEntries; ++i) {
+    const char* name = directory.peek(kPakEntry);
+    if (!name) break;
     const auto* end = static_cast<const char*>(std::memchr(name, '\0', kPakName));
     if (end) visit(std::string_view(name, static_cast<std::size_t>(end - name)));
+    directory.skip(kPakEntry);
   }
 }
 
@@ -73,23 +123,21 @@ void forEachZipEntry(ByteReader& file, const EntryVisitor& visit) {
     --end;
   } while (end > 0 && little32(&tail[end]) != kEndSignature);
   if (little32(&tail[end]) != kEndSignature) return;
+  // The entry count has 16 bits, so it stays within kMostArchiveEntries.
   const std::uint16_t entries = little16(&tail[end + 10]);
   const unsigned long long directorySize = little32(&tail[end + 12]);
   const unsigned long long directoryOffset = little32(&tail[end + 16]);
-  std::string directory;
-  if (!readRange(file, size, directoryOffset, static_cast<std::size_t>(directorySize), directory)) {
-    return;
-  }
-  std::size_t at = 0;
-  for (std::uint16_t i = 0; i < entries && directory.size() - at >= kCentralSize; ++i) {
-    const char* record = &directory[at];
-    if (little32(record) != kCentralSignature) break;
+  tail = std::string();
+  DirectoryReader directory(file, size, directoryOffset, directorySize);
+  for (std::uint16_t i = 0; i < entries; ++i) {
+    const char* record = directory.peek(kCentralSize);
+    if (!record || little32(record) != kCentralSignature) break;
     const std::size_t nameLength = little16(record + 28);
-    const std::size_t rest = nameLength + little16(record + 30) + little16(record + 32);
-    if (directory.size() - at - kCentralSize < nameLength) break;
+    const unsigned long long rest = nameLength + little16(record + 30) + little16(record + 32);
+    record = directory.peek(kCentralSize + nameLength);
+    if (!record) break;
     visit(std::string_view(record + kCentralSize, nameLength));
-    if (directory.size() - at - kCentralSize < rest) break;
-    at += kCentralSize + rest;
+    if (!directory.skip(kCentralSize + rest)) break;
   }
 }
 

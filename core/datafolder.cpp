@@ -78,7 +78,10 @@ bool isSafeModName(const std::string& modName) {
 }
 
 bool holdsInCodePage(const Platform& platform, const std::string& text) {
-  return platform.fileBytesToUtf8(platform.utf8ToFileBytes(text)) == text;
+  // Every code page holds ASCII as it is; only other text needs the round trip.
+  const bool ascii = std::none_of(text.begin(), text.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return ascii || platform.fileBytesToUtf8(platform.utf8ToFileBytes(text)) == text;
 }
 
 bool isSafeMapName(const Platform& platform, const std::string& name) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "archives.h"
@@ -52,9 +54,14 @@ std::string_view mapOfEntryName(std::string_view entry) {
   return startsWith(entry, "maps/") ? mapOfFileName(entry.substr(5)) : std::string_view();
 }
 
-// The maps found so far, each once, in the order found; a name costs one copy when it is new.
-// The names are looked up in an open-addressing table of their places, which needs no
-// allocation for each name.
+bool isAscii(std::string_view text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// The maps found so far (in the program's UTF-8), each once, in the order found; a name costs one
+// copy when it is new. The names are looked up in an open-addressing table of their places, which
+// needs no allocation for each name.
 class FoundMaps {
  public:
   void add(std::string_view map) {
@@ -65,14 +72,21 @@ class FoundMaps {
     slots_[slot] = names_.size();
     names_.emplace_back(map);  // a deque: the names never move
   }
-  std::vector<std::string> take(Platform& platform) {
+  // A map named in the code page's bytes, as archives name their entries. Names are mostly plain
+  // ASCII, which every code page and UTF-8 share.
+  void addInCodePage(const Platform& platform, std::string_view map) {
+    if (isAscii(map)) {
+      add(map);
+    } else {
+      add(platform.fileBytesToUtf8(std::string(map)));
+    }
+  }
+  // The maps that can travel to the game as one map argument; the others are left out.
+  std::vector<std::string> take(const Platform& platform) {
     std::vector<std::string> maps;
     maps.reserve(names_.size());
     for (std::string& name : names_) {
-      // Names are mostly plain ASCII, which every code page and UTF-8 share.
-      const bool ascii = std::none_of(name.begin(), name.end(),
-                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-      maps.push_back(ascii ? std::move(name) : platform.fileBytesToUtf8(name));
+      if (isSafeMapName(platform, name)) maps.push_back(std::move(name));
     }
     return maps;
   }
@@ -109,28 +123,35 @@ std::string mapOfEntry(const std::string& entry) {
 
 std::vector<std::string> installedMaps(Platform& platform,
                                        const std::vector<std::string>& folders) {
-  const std::string directory = platform.currentDirectory();
-  if (directory.empty()) return {};
-  const char sep = platform.pathSeparator();
-  FoundMaps found;
-  const auto addEntry = [&found](std::string_view entry) { found.add(mapOfEntryName(entry)); };
-  for (const std::string& folder : folders) {
-    const std::string path = folder.empty() ? directory : directory + sep + folder;
-    for (const std::string& name : platform.listFolder(path + sep + "maps")) {
-      found.add(mapOfFileName(name));
-    }
-    for (const std::string& name : platform.listFolder(path)) {
-      if (!isArchive(name)) continue;
-      const auto file = platform.openForReading(path + sep + name);
-      if (!file) continue;
-      if (endsWith(name, ".pak")) {
-        forEachPakEntry(*file, addEntry);
-      } else {
-        forEachZipEntry(*file, addEntry);
+  try {
+    const std::string directory = platform.currentDirectory();
+    if (directory.empty()) return {};
+    const char sep = platform.pathSeparator();
+    FoundMaps found;
+    const auto addEntry = [&found, &platform](std::string_view entry) {
+      found.addInCodePage(platform, mapOfEntryName(entry));
+    };
+    for (const std::string& folder : folders) {
+      const std::string path = folder.empty() ? directory : directory + sep + folder;
+      // File names are in the program's encoding already.
+      for (const std::string& name : platform.listFolder(path + sep + "maps")) {
+        found.add(mapOfFileName(name));
+      }
+      for (const std::string& name : platform.listFolder(path)) {
+        if (!isArchive(name)) continue;
+        const auto file = platform.openForReading(path + sep + name);
+        if (!file) continue;
+        if (endsWith(name, ".pak")) {
+          forEachPakEntry(*file, addEntry);
+        } else {
+          forEachZipEntry(*file, addEntry);
+        }
       }
     }
+    return found.take(platform);
+  } catch (const std::exception&) {
+    return {};  // out of memory, say: then there is nothing to offer
   }
-  return found.take(platform);
 }
 
 std::vector<std::string> sortedMaps(std::vector<std::string> maps) {
@@ -141,14 +162,13 @@ std::vector<std::string> sortedMaps(std::vector<std::string> maps) {
 
 std::vector<std::string> gameFolders(Q2M& q2m) {
   std::vector<std::string> folders = {"baseq2"};
+  std::unordered_set<std::string> listed(folders.begin(), folders.end());
   for (const std::string& mod : q2m.state.List2.items()) {
     const auto record = DataFolder::record(q2m.platform, mod);
     if (!record) continue;
     const auto lines = readLines(q2m.platform, *record, 1);
     if (!lines || lines->empty() || !isSafeFolderName(lines->front())) continue;
-    if (std::find(folders.begin(), folders.end(), lines->front()) == folders.end()) {
-      folders.push_back(lines->front());
-    }
+    if (listed.insert(lines->front()).second) folders.push_back(lines->front());
   }
   return folders;
 }

@@ -16,8 +16,10 @@ std::string mapOfEntry(const std::string& entry);
 
 // Every maps/*.bsp in each of the game's folders (relative to the current directory; the empty
 // folder is the game directory itself), loose or inside the folder's .pak, .pk3 and .pkz
-// archives, each name once, in the order found. A folder, file or archive that cannot be read
-// only adds nothing.
+// archives, each name once, in the order found, in UTF-8 (archives name their entries in the
+// code page, the system names files in UTF-8 already). Only names that can be a map of the map
+// list (isSafeMapName) are given. A folder, file or archive that cannot be read only adds
+// nothing; when the scan fails as a whole (no memory left) it gives nothing, and never throws.
 std::vector<std::string> installedMaps(Platform& platform, const std::vector<std::string>& folders);
 
 // The maps sorted as the map list sorts them, for showing.

@@ -42,6 +42,30 @@ class MemoryReader : public tfp::ByteReader {
   std::size_t at_ = 0;
 };
 
+// A file of `size` bytes holding the bytes over and over: a directory many times longer than the
+// fuzzer's input, read through more than one of the archive readers' windows.
+class RepeatingReader : public tfp::ByteReader {
+ public:
+  RepeatingReader(std::string bytes, unsigned long long size)
+      : bytes_(std::move(bytes)), size_(bytes_.empty() ? 0 : size) {}
+  long long read(char*, std::size_t) override { return -1; }
+  long long size() override { return static_cast<long long>(size_); }
+  bool readAt(unsigned long long offset, char* buffer, std::size_t count) override {
+    if (offset > size_ || count > size_ - offset) return false;
+    for (std::size_t done = 0; done < count;) {
+      const std::size_t from = static_cast<std::size_t>((offset + done) % bytes_.size());
+      const std::size_t n = std::min(count - done, bytes_.size() - from);
+      std::memcpy(buffer + done, bytes_.data() + from, n);
+      done += n;
+    }
+    return true;
+  }
+
+ private:
+  std::string bytes_;
+  unsigned long long size_;
+};
+
 class MemoryPlatform : public tfp::Platform {
  public:
   MemoryPlatform(std::string bytes, std::size_t chunk) : bytes_(std::move(bytes)), chunk_(chunk) {}
@@ -148,6 +172,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (const auto& name : tfp::pakEntryNames(pak)) bytes += name.size();
       for (const auto& name : tfp::zipEntryNames(zip)) bytes += name.size();
       if (bytes > 2 * input.size()) __builtin_trap();  // no more than the archive holds
+      // The input repeated up to 256 times: directories that cross the readers' windows.
+      const unsigned long long repeated = input.size() * (1 + data[1]);
+      RepeatingReader longPak(input, repeated);
+      RepeatingReader longZip(input, repeated);
+      bytes = 0;
+      for (const auto& name : tfp::pakEntryNames(longPak)) bytes += name.size();
+      for (const auto& name : tfp::zipEntryNames(longZip)) bytes += name.size();
+      if (bytes > 2 * repeated) __builtin_trap();
       break;
     }
     case 6:  // a PNG

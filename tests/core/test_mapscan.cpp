@@ -2,7 +2,11 @@
 // broken or hostile archives cannot do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <new>
 
 #include "archives.h"
 #include "listfiles.h"
@@ -55,6 +59,56 @@ std::string zip(const Lines& names, const std::string& comment = "") {
          little32(static_cast<std::uint32_t>(directory.size())) +
          little32(static_cast<std::uint32_t>(data.size())) +
          little16(static_cast<std::uint16_t>(comment.size())) + comment;
+}
+
+// The system's platform, counting what the archives it opens are asked to read.
+class CountingPlatform : public testing::SystemPlatform {
+ public:
+  std::unique_ptr<ByteReader> openForReading(const std::string& path) override {
+    auto file = testing::SystemPlatform::openForReading(path);
+    if (!file) return file;
+    return std::make_unique<Counting>(std::move(file), *this);
+  }
+  unsigned long long bytesRead = 0;
+  std::size_t largestRead = 0;
+
+ private:
+  class Counting : public ByteReader {
+   public:
+    Counting(std::unique_ptr<ByteReader> file, CountingPlatform& counts)
+        : file_(std::move(file)), counts_(counts) {}
+    long long read(char* buffer, std::size_t size) override {
+      count(size);
+      return file_->read(buffer, size);
+    }
+    long long size() override { return file_->size(); }
+    bool readAt(unsigned long long offset, char* buffer, std::size_t size) override {
+      count(size);
+      return file_->readAt(offset, buffer, size);
+    }
+
+   private:
+    void count(std::size_t size) {
+      counts_.bytesRead += size;
+      counts_.largestRead = std::max(counts_.largestRead, size);
+    }
+    std::unique_ptr<ByteReader> file_;
+    CountingPlatform& counts_;
+  };
+};
+
+// The system's platform whose archives fail as memory running out would.
+class OutOfMemoryPlatform : public testing::SystemPlatform {
+ public:
+  std::unique_ptr<ByteReader> openForReading(const std::string&) override {
+    throw std::bad_alloc();
+  }
+};
+
+// The names sorted bytewise, to compare what was found whatever its order.
+Lines sorted(Lines names) {
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 class MapScanTest : public testing::LauncherTest {
@@ -135,6 +189,90 @@ TEST_F(MapScanTest, InstalledMapsComeFromEveryFolderLooseOrArchived) {
   EXPECT_EQ(sortedMaps(installedMaps(platform, {"baseq2", "ctf", "missing", "empty"})),
             (Lines{"base1", "ctf2", "CTF3", "ctf4", "q2ctf1", "q2dm1"}));
   EXPECT_EQ(installedMaps(platform, {"ctf"}).size(), 4u) << "each name once";
+}
+
+// A 4 GiB file without data (sparse where the file system can): an archive whose header claims a
+// directory of nearly all of it, which holds one map at `mapAt`; the rest reads as NULs.
+TEST_F(MapScanTest, AHugeClaimedDirectoryIsReadInBoundedPieces) {
+  constexpr unsigned long long kFourGiB = 1ull << 32;
+  std::string pakDirectory = "maps/huge.bsp";
+  pakDirectory.resize(56, '\0');
+  pakDirectory += little32(0) + little32(0);
+  const std::string zipped = zip({"maps/huge.bsp"});
+  const std::string zipDirectory = zipped.substr(22, zipped.size() - 22 - 22);  // no end record
+  const std::string zipEnd = little32(0x06054b50) + std::string(4, '\0') + little16(0xFFFF) +
+                             little16(0xFFFF) + little32(0xFFFFFF00) + little32(0) + little16(0);
+  const struct {
+    const char* name;
+    std::string header;  // at the start
+    std::string directory;
+    unsigned long long directoryAt;
+    std::string end;               // at the end
+    unsigned long long mostBytes;  // the reads the whole scan may make
+  } cases[] = {
+      {"pak0.pak", "PACK" + little32(12) + little32(0xFFFFFFC0), pakDirectory, 12, "",
+       12 + kMostArchiveEntries * 64 + 64 * 1024},
+      {"pak0.pk3", "", zipDirectory, 0, zipEnd, 22 + 0xFFFF + 2 * 64 * 1024},
+  };
+  makeDir("baseq2");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path path = fsPath(at("baseq2/" + std::string(c.name)));
+    writeBytes("baseq2/" + std::string(c.name), c.header);
+    std::filesystem::resize_file(path, kFourGiB);
+    {
+      std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(static_cast<std::streamoff>(c.directoryAt));
+      file << c.directory;
+      file.seekp(static_cast<std::streamoff>(kFourGiB - c.end.size()));
+      file << c.end;
+      ASSERT_TRUE(file.good());
+    }
+    CountingPlatform counting;
+    EXPECT_EQ(installedMaps(counting, {"baseq2"}), (Lines{"huge"}));
+    EXPECT_LE(counting.bytesRead, c.mostBytes);
+    EXPECT_LE(counting.largestRead, 128u * 1024);
+    removeFile("baseq2/" + std::string(c.name));
+  }
+}
+
+TEST_F(MapScanTest, RunningOutOfMemoryOffersNothingAndThrowsNothing) {
+  for (const char* folder : {"baseq2", "baseq2/maps"}) makeDir(folder);
+  writeBytes("baseq2/maps/q2dm1.bsp", "");
+  writeBytes("baseq2/pak0.pak", pak({"maps/base1.bsp"}));
+  OutOfMemoryPlatform outOfMemory;
+  EXPECT_EQ(installedMaps(outOfMemory, {"baseq2"}), Lines{});
+}
+
+// Archives name their entries in the code page (Windows-1252 here), the system names files in
+// UTF-8: both are offered in UTF-8, and only names that go to the game as one map argument.
+TEST_F(MapScanTest, MapsAreOfferedInUtf8AndOnlyWhenTheyTravelAsOneArgument) {
+  for (const char* folder : {"baseq2", "baseq2/maps"}) makeDir(folder);
+  const Lines looseFiles = {
+      "caf\xC3\xA9.bsp",               // café, also in the archive below: offered once
+      "\xC3\x9Cmlaut.bsp",             // Ümlaut
+      "\xE6\x97\xA5\xE6\x9C\xAC.bsp",  // a name the code page cannot hold
+      "two words.bsp",
+      "dm7 +exec evil.bsp",
+      "semi;colon.bsp",
+      "c1\xC2\x85.bsp",  // U+0085, a control character
+#ifndef _WIN32
+      "quote\".bsp",
+      "caf\xE9.bsp",  // not UTF-8: a file name in another encoding
+#endif
+  };
+  for (const std::string& name : looseFiles) writeBytes("baseq2/maps/" + name, "");
+  const Lines entries = {
+      "maps/caf\xE9.bsp", "maps/euro\x80.bsp", "maps/q2dm1.bsp",     "maps/dm7 +exec evil.bsp",
+      "maps/a;b.bsp",     "maps/q\"uote.bsp",  "maps/tab\tname.bsp", "maps/c1\x81.bsp",
+      "maps/c1\x8D.bsp",  "maps/c1\x8F.bsp",   "maps/c1\x90.bsp",    "maps/c1\x9D.bsp",
+      "maps/blank .bsp",
+  };
+  writeBytes("baseq2/pak0.pk3", zip(entries));
+  writeBytes("baseq2/pak1.pak", pak({"maps/\xDCmlaut.bsp", "maps/l\xE6ngere.bsp"}));
+  EXPECT_EQ(
+      sorted(installedMaps(platform, {"baseq2"})),
+      sorted({"caf\xC3\xA9", "\xC3\x9Cmlaut", "euro\xE2\x82\xAC", "q2dm1", "l\xC3\xA6ngere"}));
 }
 
 TEST_F(MapScanTest, TheFoldersAreBaseq2AndTheModsFolders) {

@@ -1,5 +1,7 @@
 #include "dialogs/dialog_logic.h"
 
+#include <exception>
+
 #include "carried_page.h"
 #include "datafolder.h"
 #include "forms/forms.h"
@@ -15,7 +17,12 @@ void maplist(Q2M& q2m, const std::string& typed) {
 }
 
 std::vector<std::string> mapCompletions(Q2M& q2m) {
-  return sortedMaps(installedMaps(q2m.platform, gameFolders(q2m)));
+  // The completion is a help: when memory runs out, say, there is none, and the dialog opens.
+  try {
+    return sortedMaps(installedMaps(q2m.platform, gameFolders(q2m)));
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 void q2mapEnter(Q2M& q2m, const std::string& typed) {
