@@ -21,17 +21,49 @@ namespace {
 constexpr const char* kOriginalCommandStarters = ";+";
 
 const std::vector<EngineProfile> kEngines = {
-    {"classic", "Original Quake II", LineForm::Original, ValueForm::Quoted, ValueForm::Bare,
-     ValueForm::Bare, "+", kOriginalCommandStarters, kOriginalCommandStarters, false, {}, {}},
+    // The original Quake2.exe splits its command line at blanks only and keeps the quotes: its
+    // line stays the one it has always been given.
+    {"classic",
+     "Original Quake II",
+     LineForm::Original,
+     ValueForm::Quoted,
+     ValueForm::Bare,
+     ValueForm::Bare,
+     "+",
+     kOriginalCommandStarters,
+     kOriginalCommandStarters,
+     false,
+     {},
+     {}},
     // Early "+set NAME VALUE" becomes the text "set NAME VALUE", tokenised again; the later
     // commands are cut at every "+" even inside quotes; "\" cannot be in a server name.
-    {"yquake2", "Yamagi Quake II", LineForm::EarlySets, ValueForm::Quoted,
-     ValueForm::QuotedWhenNeeded, ValueForm::QuotedWhenNeeded, "\\", "", "+", true,
-     {"q2ded", "quake2", "yquake2"}, {"yquake2.exe"}},
+    {"yquake2",
+     "Yamagi Quake II",
+     LineForm::EarlySets,
+     ValueForm::Quoted,
+     ValueForm::QuotedWhenNeeded,
+     ValueForm::QuotedWhenNeeded,
+     "\\",
+     "",
+     "+",
+     true,
+     {"q2ded", "quake2", "yquake2"},
+     {"yquake2.exe"}},
     // Early "+set NAME VALUE" sets the value as it stands; a command starts only at an argument
-    // that begins with "+"; a server name cannot hold "\", ";" or a double quote.
-    {"q2pro", "Q2PRO", LineForm::EarlySets, ValueForm::Bare, ValueForm::Bare,
-     ValueForm::QuotedWhenNeeded, "\\;\"", "", "", true, {"q2proded", "q2pro"}, {}},
+    // that begins with "+" and is tokenised like the others' commands; a server name cannot hold
+    // "\", ";" or a double quote.
+    {"q2pro",
+     "Q2PRO",
+     LineForm::EarlySets,
+     ValueForm::Bare,
+     ValueForm::Bare,
+     ValueForm::QuotedWhenNeeded,
+     "\\;\"",
+     "",
+     "",
+     true,
+     {"q2proded", "q2pro"},
+     {}},
 };
 
 // A double quote inside a value would end a quoted part early (no engine has an escape for

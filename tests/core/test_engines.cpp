@@ -398,9 +398,9 @@ TEST(EngineLineTest, EachEngineReadsBackTheSettingsAndNoOtherCommand) {
       SCOPED_TRACE(std::string(key) + ": " + c.what);
       Q2MState s = exampleState();
       Reading expected;
-      expected.variables = {{"dedicated", "0"},  {"deathmatch", "1"},  {"game", "ctf"},
+      expected.variables = {{"dedicated", "0"},   {"deathmatch", "1"},       {"game", "ctf"},
                             {"maxclients", "16"}, {"hostname", "My Server"}, {"dmflags", "20"},
-                            {"fraglimit", "20"}, {"timelimit", "15"}};
+                            {"fraglimit", "20"},  {"timelimit", "15"}};
       expected.commands = {"map q2ctf1"};
       c.change(s, expected);
       const char* refusal = std::string(key) == "q2pro" ? c.q2proRefusal : c.yquake2Refusal;
@@ -417,8 +417,8 @@ TEST(EngineLineTest, EachEngineReadsBackTheSettingsAndNoOtherCommand) {
 // The original engine keeps its line; only what would start a second command there is refused.
 TEST(EngineLineTest, TheOriginalEngineRefusesWhatWouldStartASecondCommand) {
   const Lines exampleCommands = originalCommandNames(commandLine(exampleState()));
-  ASSERT_EQ(exampleCommands, (Lines{"set", "set", "set", "maxclients", "set", "map", "dmflags",
-                                    "set", "set"}));
+  ASSERT_EQ(exampleCommands,
+            (Lines{"set", "set", "set", "maxclients", "set", "map", "dmflags", "set", "set"}));
   const struct {
     const char* what;
     void (*change)(Q2MState&);
@@ -428,8 +428,7 @@ TEST(EngineLineTest, TheOriginalEngineRefusesWhatWouldStartASecondCommand) {
        [](Q2MState& s) { s.setText(TextId::Text1, "LAN;quit"); }, nullptr},
       {"a name with a backslash, as before", [](Q2MState& s) { s.setText(TextId::Text1, "a\\b"); },
        nullptr},
-      {"a name with a plus",
-       [](Q2MState& s) { s.setText(TextId::Text1, "Big +map q2dm2"); },
+      {"a name with a plus", [](Q2MState& s) { s.setText(TextId::Text1, "Big +map q2dm2"); },
        "The server name can't hold the character \"+\" for Original Quake II."},
       {"a folder with a semicolon", [](Q2MState& s) { s.sFoldername = "ctf;quit"; },
        "The mod's folder can't hold the character \";\" for Original Quake II."},
@@ -640,8 +639,7 @@ TEST_F(EngineLaunchTest, WithoutAWindowTheEngineOptionChoosesTheLine) {
             "tavrin-fragstart: option '--engine' goes with --print-command or --start-server\n"
             "Try 'tavrin-fragstart --help'.\n");
   EXPECT_EQ(run({"--print-command", "--engine"}), 2);
-  EXPECT_NE(err.str().find("option '--engine' needs classic, yquake2 or q2pro"),
-            std::string::npos);
+  EXPECT_NE(err.str().find("option '--engine' needs classic, yquake2 or q2pro"), std::string::npos);
 }
 
 TEST_F(EngineLaunchTest, WithoutAWindowARefusedNameIsToldAndNothingStarts) {
