@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datafolder.h"
+#include "engines.h"
 #include "listfiles.h"
 #include "q2m.h"
 #include "settings.h"
@@ -94,6 +95,10 @@ std::string commandLine(const Q2MState& s) {
 
 void Command1(Q2M& q2m) {
   Q2MState& s = q2m.state;
+  // A value that the engine could not carry, or that would start a second command: refused
+  // before anything is written or started.
+  const EngineProfile& engine = *launchEngine(q2m).engine;
+  if (launchRefused(q2m, engine)) return;
   if (s.cycle.visible) {
     prod9(q2m);
   } else {
@@ -103,7 +108,7 @@ void Command1(Q2M& q2m) {
       return;
     }
   }
-  const std::string command = commandLine(s);
+  const std::string command = engineCommandLine(s, engine);
   if (s.sclose.value == 1) {
     for (Window w :
          {Window::q2map, Window::Help, Window::copyright, Window::q2mod, Window::q2edit}) {

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "engines.h"
 #include "host.h"
 #include "launch.h"
 #include "platform/platform.h"
@@ -56,6 +57,15 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       options.gameDirectory = argument == "--game-dir" ? arguments[++i] : argument.substr(11);
       if (options.gameDirectory.empty()) return failed("option '--game-dir' needs a directory");
       continue;
+    } else if (argument == "--engine" || argument.rfind("--engine=", 0) == 0) {
+      if (argument == "--engine" && i + 1 == arguments.size()) {
+        return failed("option '--engine' needs " + engineKeysText());
+      }
+      options.engine = argument == "--engine" ? arguments[++i] : argument.substr(9);
+      if (!findEngine(options.engine)) {
+        return failed("unknown engine '" + options.engine + "' (choose " + engineKeysText() + ")");
+      }
+      continue;
     } else {
       return failed("unknown option '" + argument + "'");
     }
@@ -64,12 +74,15 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     }
     options.action = action;
   }
+  if (!options.engine.empty() && options.action == Options::Action::Window) {
+    return failed("option '--engine' goes with --print-command or --start-server");
+  }
   return options;
 }
 
 std::string usage(const std::string& program) {
   return "Usage: " + program +
-         " [--game-dir DIR] [--print-command | --start-server]\n"
+         " [--game-dir DIR] [--engine NAME] [--print-command | --start-server]\n"
          "Starts Tavrin Fragstart Pro, a launcher for Quake II servers, in the game directory\n"
          "(the current directory, or DIR). Without an option it opens its window.\n"
          "\n"
@@ -78,6 +91,9 @@ std::string usage(const std::string& program) {
          "                    setup (the selected mod, map or cycle, and their settings)\n"
          "  --start-server    run that launch: write maps.txt and start the game, without a "
          "window\n"
+         "  --engine NAME     the engine behind Quake2.exe, whose command line to use:\n"
+         "                    classic, yquake2 or q2pro (else the one chosen in the window,\n"
+         "                    else the one detected, else classic)\n"
          "  --help            show this help\n"
          "  --version         show the version\n";
 }
@@ -111,12 +127,14 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
   if (!enterGameDirectory(options, platform, err)) return 1;
   ConsoleHost host(err);
   Q2M q2m(platform, host);
+  q2m.engineOption = options.engine;
   const bool start = options.action == Options::Action::StartServer;
   // Starting writes maps.txt (and, to close the launcher, settings.tvn): not beside a running one.
   if (start && !acquireDataFolder(q2m)) return 1;
   loadSequence(q2m);
   if (!start) {
-    out(commandLine(q2m.state) + '\n');
+    const EngineProfile& engine = *launchEngine(q2m).engine;
+    if (!launchRefused(q2m, engine)) out(engineCommandLine(q2m.state, engine) + '\n');
     return host.messages == 0 ? 0 : 1;
   }
   Command1(q2m);

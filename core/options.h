@@ -14,6 +14,7 @@ struct Options {
   enum class Action { Window, PrintCommand, StartServer, Help, Version, Error };
   Action action = Action::Window;
   std::string gameDirectory;  // empty: the current directory
+  std::string engine;         // --engine: an engine's key; empty: the saved or detected one
   std::string error;          // for Error: what was wrong
 };
 

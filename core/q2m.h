@@ -2,6 +2,9 @@
 // handlers of the events that the program's own value changes raise as well as the user's input.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "host.h"
 #include "platform/platform.h"
 #include "state.h"
@@ -20,6 +23,8 @@ class Q2M : public StateListener {
   Host& host;
   // The lock that marks the data folder as this launcher's while it runs.
   std::unique_ptr<HeldLock> dataFolderLock;
+  // The engine named with --engine (a key of engines.h); empty: the saved or detected one.
+  std::string engineOption;
 
   // The mod list gains or loses the input focus.
   void List2GotFocus();

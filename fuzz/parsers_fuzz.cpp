@@ -85,6 +85,7 @@ class MemoryPlatform : public tfp::Platform {
   std::string writePrivateTemporaryFile(const std::string&, const std::string&) override {
     return {};
   }
+  std::string linkTarget(const std::string&) override { return {}; }
   bool isReplaceTemporary(const std::string&) const override { return false; }
   std::string fileBytesToUtf8(const std::string& bytes) const override {
     return tfp::cp1252ToUtf8(bytes);

@@ -72,6 +72,9 @@ class Platform {
   // its path, or empty on failure.
   virtual std::string writePrivateTemporaryFile(const std::string& suffix,
                                                 const std::string& bytes) = 0;
+  // What the symbolic link `path` points to, as the link holds it (a relative target is relative
+  // to the link's folder); empty when `path` is no link or cannot be read.
+  virtual std::string linkTarget(const std::string& path) = 0;
   // Whether `name`, an entry of a folder, is a temporary file that replaceFile makes.
   virtual bool isReplaceTemporary(const std::string& name) const = 0;
 

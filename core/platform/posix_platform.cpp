@@ -220,6 +220,19 @@ std::vector<std::string> PosixPlatform::listFolder(const std::string& path) {
   return names;
 }
 
+std::string PosixPlatform::linkTarget(const std::string& path) {
+  std::vector<char> target(256);
+  for (;;) {
+    const ssize_t size = ::readlink(path.c_str(), target.data(), target.size());
+    if (size < 0) return {};
+    if (static_cast<std::size_t>(size) < target.size()) {
+      return std::string(target.data(), static_cast<std::size_t>(size));
+    }
+    if (target.size() >= (1u << 16)) return {};  // no link target is this long
+    target.resize(target.size() * 2);
+  }
+}
+
 std::string PosixPlatform::writePrivateTemporaryFile(const std::string& suffix,
                                                      const std::string& bytes) {
   const char* tmp = std::getenv("TMPDIR");

@@ -21,6 +21,7 @@ class PosixPlatform : public Platform {
   std::vector<std::string> listFolder(const std::string& path) override;
   std::string writePrivateTemporaryFile(const std::string& suffix,
                                         const std::string& bytes) override;
+  std::string linkTarget(const std::string& path) override;
   bool isReplaceTemporary(const std::string& name) const override;
   std::string fileBytesToUtf8(const std::string& bytes) const override;
   std::string utf8ToFileBytes(const std::string& text) const override;

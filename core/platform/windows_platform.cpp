@@ -281,6 +281,11 @@ std::vector<std::string> WindowsPlatform::listFolder(const std::string& path) {
   return names;
 }
 
+std::string WindowsPlatform::linkTarget(const std::string&) {
+  // A game folder on Windows tells its engine by the files beside Quake2.exe, not by links.
+  return {};
+}
+
 std::string WindowsPlatform::writePrivateTemporaryFile(const std::string& suffix,
                                                        const std::string& bytes) {
   // The user's own temporary folder; a new name each time, created only if nothing of that name

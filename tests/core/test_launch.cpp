@@ -245,9 +245,9 @@ TEST_F(LaunchTest, ServerNameAndFolderAreOneArgumentEach) {
     const char* folder;
     std::string expected;  // the stand-in's log from "game" to the map
   } cases[] = {
-      {"a quote cannot add commands", "x\" +exec evil.cfg \"", "ctf",
+      {"a quote cannot add commands", "x\" ;exec evil.cfg \"", "ctf",
        "arg:game\narg:ctf\narg:+\narg:maxclients\narg:8+set\narg:hostname\n"
-       "arg:x' +exec evil.cfg '\narg:+map\narg:q2dm2\n"},
+       "arg:x' ;exec evil.cfg '\narg:+map\narg:q2dm2\n"},
       {"a name ending in a backslash", " C:\\games\\ ", "ctf",
        "arg:game\narg:ctf\narg:+\narg:maxclients\narg:8+set\narg:hostname\n"
        "arg:C:\\games\\\narg:+map\narg:q2dm2\n"},

@@ -1,0 +1,351 @@
+#include "engines.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "datafolder.h"
+#include "launch.h"
+#include "platform/command_line.h"
+#include "platform/platform.h"
+#include "q2m.h"
+#include "text.h"
+#include "textfile.h"
+
+namespace tfp {
+namespace {
+
+// The characters that would start a second command in the original engine's line: it cuts its
+// commands at every "+", and ";" ends a command outside quotes. Every value but the quoted server
+// name stands outside quotes there.
+constexpr const char* kOriginalCommandStarters = ";+";
+
+const std::vector<EngineProfile> kEngines = {
+    // The original Quake2.exe splits its command line at blanks only and keeps the quotes: its
+    // line stays the one it has always been given.
+    {"classic",
+     "Original Quake II",
+     LineForm::Original,
+     ValueForm::Quoted,
+     ValueForm::Bare,
+     ValueForm::Bare,
+     "+",
+     kOriginalCommandStarters,
+     kOriginalCommandStarters,
+     false,
+     {},
+     {}},
+    // Early "+set NAME VALUE" becomes the text "set NAME VALUE", tokenised again; the later
+    // commands are cut at every "+" even inside quotes; "\" cannot be in a server name.
+    {"yquake2",
+     "Yamagi Quake II",
+     LineForm::EarlySets,
+     ValueForm::Quoted,
+     ValueForm::QuotedWhenNeeded,
+     ValueForm::QuotedWhenNeeded,
+     "\\",
+     "",
+     "+",
+     true,
+     {"q2ded", "quake2", "yquake2"},
+     {"yquake2.exe"}},
+    // Early "+set NAME VALUE" sets the value as it stands; a command starts only at an argument
+    // that begins with "+" and is tokenised like the others' commands; a server name cannot hold
+    // "\", ";" or a double quote.
+    {"q2pro",
+     "Q2PRO",
+     LineForm::EarlySets,
+     ValueForm::Bare,
+     ValueForm::Bare,
+     ValueForm::QuotedWhenNeeded,
+     "\\;\"",
+     "",
+     "",
+     true,
+     {"q2proded", "q2pro"},
+     {}},
+};
+
+// A double quote inside a value would end a quoted part early (no engine has an escape for
+// one), so it becomes a single quote.
+std::string withoutDoubleQuotes(std::string value) {
+  std::replace(value.begin(), value.end(), '"', '\'');
+  return value;
+}
+
+char lowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isAsciiAlphanumeric(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// A word that a tokenising engine reads as one token and as it stands: no blank, no quote, no
+// ";", no "$" (a variable's value), no "/" (a comment), no byte outside ASCII (read as a blank),
+// and not starting like an option.
+bool isPlainWord(const std::string& value) {
+  if (value.empty() || value[0] == '-') return false;
+  return std::all_of(value.begin(), value.end(), [](char c) {
+    return isAsciiAlphanumeric(c) || c == '_' || c == '.' || c == ',' || c == ':' || c == '-';
+  });
+}
+
+// The value as the engine must receive it in its argument.
+std::string engineValue(ValueForm form, const std::string& value) {
+  const std::string v = withoutDoubleQuotes(value);
+  switch (form) {
+    case ValueForm::Bare:
+      return v;
+    case ValueForm::QuotedWhenNeeded:
+      if (isPlainWord(v)) return v;
+      [[fallthrough]];
+    case ValueForm::Quoted:
+      break;
+  }
+  return '"' + v + '"';
+}
+
+// One argument of the line as the Windows C runtime splits it (and so does the launcher on
+// other systems): quoted when it holds a blank or a quote or is empty, a quote escaped by a
+// backslash, backslashes before a quote doubled.
+std::string argument(const std::string& value) {
+  if (!value.empty() && value.find_first_of(" \t\"") == std::string::npos) return value;
+  std::string out = "\"";
+  std::size_t backslashes = 0;
+  for (const char c : value) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    out.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+    out += c;
+    backslashes = 0;
+  }
+  out.append(backslashes * 2, '\\');
+  return out + '"';
+}
+
+// A mod option's prefix that is exactly "+set NAME": its value is then an early value.
+bool isEarlySet(const std::string& prefix) {
+  const std::vector<std::string> words = splitCommandLine("Quake2.exe " + trimSpaces(prefix));
+  return words.size() == 3 && words[1] == "+set" && isPlainWord(words[2]) &&
+         prefix.find('"') == std::string::npos;
+}
+
+struct ModOption {
+  int number;
+  bool visible;
+  const std::string& prefix;
+  std::string value;
+};
+
+std::vector<ModOption> modOptions(const Q2MState& s) {
+  return {{1, s.mop1.visible, s.q2cl1, trimSpaces(s.sop1.text)},
+          {2, s.mop2.visible, s.q2cl2, trimSpaces(s.sop2.text)},
+          {3, s.mop3.visible, s.q2cl3, trimSpaces(s.sop3.text)}};
+}
+
+std::string rotation(const Q2MState& s) {
+  std::string maps;
+  for (const std::string& map : s.List4c.items()) maps += (maps.empty() ? "" : ",") + map;
+  return maps;
+}
+
+// The map given to +map: the selected one, or the cycle's first (q2dm1 for an empty cycle).
+std::string firstMap(const Q2MState& s) {
+  if (s.List1.visible) return s.List1.currentText();
+  return s.List4c.count() == 0 ? "q2dm1" : s.List4c.item(0);
+}
+
+std::string earlySetsLine(const Q2MState& s, const EngineProfile& e) {
+  std::string c = "Quake2.exe";
+  const auto set = [&](const char* name, const std::string& value) {
+    c += std::string(" +set ") + name + " " + argument(engineValue(e.earlyValues, value));
+  };
+  set("dedicated", std::to_string(s.sded.value));
+  set("deathmatch", "1");
+  set("game", s.sFoldername);
+  set("maxclients", s.smaxcl.text);
+  c += " +set hostname " + argument(engineValue(e.name, trimSpaces(s.Text1.text)));
+  if (s.sweapons.value == 1) set("dmflags", "20");
+  set("fraglimit", s.sfrag.text);
+  set("timelimit", s.stime.text);
+  if (e.rotationVariable && !s.List1.visible && s.List4c.count() > 0) {
+    set("sv_maplist", rotation(s));
+  }
+  for (const ModOption& o : modOptions(s)) {
+    if (!o.visible) continue;
+    const std::string prefix = trimSpaces(o.prefix);
+    const ValueForm form = isEarlySet(prefix) ? e.earlyValues : e.lateValues;
+    c += " " + (prefix.empty() ? "" : prefix + " ") + argument(engineValue(form, o.value));
+  }
+  // The user's own commands, as typed.
+  if (s.q2clck == 1 && !trimSpaces(s.q2cl4).empty()) c += " " + trimSpaces(s.q2cl4);
+  if (s.scfg.value == 1) c += " +exec " + argument(engineValue(e.lateValues, s.scfgfile.text));
+  // The map comes last: an engine may hold back whatever follows it until a player enters.
+  const std::string map = firstMap(s);
+  c += " +map";
+  if (!map.empty()) c += " " + argument(engineValue(e.lateValues, map));
+  return withoutControlCharacters(c);
+}
+
+}  // namespace
+
+const std::vector<EngineProfile>& engineProfiles() {
+  return kEngines;
+}
+
+const EngineProfile& classicEngine() {
+  return kEngines.front();
+}
+
+const EngineProfile* findEngine(const std::string& key) {
+  for (const EngineProfile& e : kEngines) {
+    if (key == e.key) return &e;
+  }
+  return nullptr;
+}
+
+std::string engineKeysText() {
+  std::string text;
+  for (std::size_t i = 0; i < kEngines.size(); ++i) {
+    if (i > 0) text += i + 1 == kEngines.size() ? " or " : ", ";
+    text += kEngines[i].key;
+  }
+  return text;
+}
+
+std::string engineCommandLine(const Q2MState& state, const EngineProfile& engine) {
+  return engine.line == LineForm::Original ? commandLine(state) : earlySetsLine(state, engine);
+}
+
+std::string launchRefusal(const Q2MState& s, const EngineProfile& e) {
+  struct Field {
+    std::string what;
+    std::string value;
+    const char* refuses;
+  };
+  std::vector<Field> fields = {
+      {"server name", trimSpaces(s.Text1.text), e.nameRefuses},
+      {"mod's folder", s.sFoldername, e.earlyRefuses},
+      {"maximum clients", s.smaxcl.text, e.earlyRefuses},
+      {"frag limit", s.sfrag.text, e.earlyRefuses},
+      {"time limit", s.stime.text, e.earlyRefuses},
+  };
+  for (const ModOption& o : modOptions(s)) {
+    if (!o.visible) continue;
+    fields.push_back({"value of option " + std::to_string(o.number), o.value,
+                      isEarlySet(o.prefix) ? e.earlyRefuses : e.lateRefuses});
+  }
+  if (s.scfg.value == 1) fields.push_back({"config file", s.scfgfile.text, e.lateRefuses});
+  fields.push_back({"map name", firstMap(s), e.lateRefuses});
+  if (e.rotationVariable && !s.List1.visible) {
+    for (const std::string& map : s.List4c.items()) {
+      fields.push_back({"map name", map, e.earlyRefuses});
+    }
+  }
+  for (const Field& f : fields) {
+    const std::size_t at = f.value.find_first_of(f.refuses);
+    if (at != std::string::npos) {
+      return "The " + f.what + " can't hold the character \"" + f.value[at] + "\" for " + e.title +
+             ".";
+    }
+  }
+  return {};
+}
+
+const EngineProfile* detectEngine(Platform& platform, std::string& detectedFrom) {
+  const std::string directory = platform.currentDirectory();
+  if (directory.empty()) return nullptr;
+  const char sep = platform.pathSeparator();
+  // The file Quake2.exe links to, following a link to a link a few times.
+  std::string link = directory + sep + "Quake2.exe";
+  for (int hop = 0; hop < 8; ++hop) {
+    const std::string target = platform.linkTarget(link);
+    if (target.empty()) break;
+    const std::size_t slash = target.find_last_of(std::string("/") + sep);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    for (const EngineProfile& e : kEngines) {
+      for (const char* linkName : e.linkNames) {
+        if (name == linkName) {
+          detectedFrom = name;
+          return &e;
+        }
+      }
+    }
+    link = target[0] == '/' || target[0] == sep
+               ? target
+               : link.substr(0, link.find_last_of(std::string("/") + sep) + 1) + target;
+  }
+  // The files beside Quake2.exe, whatever their case.
+  const std::vector<std::string> entries = platform.listFolder(directory);
+  for (const EngineProfile& e : kEngines) {
+    for (const char* neighbour : e.neighbours) {
+      for (const std::string& entry : entries) {
+        if (std::equal(entry.begin(), entry.end(), neighbour, neighbour + std::strlen(neighbour),
+                       [](char a, char b) { return lowerAscii(a) == lowerAscii(b); })) {
+          detectedFrom = entry;
+          return &e;
+        }
+      }
+    }
+  }
+  return nullptr;
+}
+
+const EngineProfile* readSavedEngine(Platform& platform) {
+  const std::string path = DataFolder::path(platform, kEngineChoiceFile);
+  if (path.empty()) return nullptr;
+  const std::optional<std::string> line = readFirstLine(platform, path);
+  return line ? findEngine(trimSpaces(*line)) : nullptr;
+}
+
+bool saveEngine(Platform& platform, const EngineProfile* engine) {
+  const std::string path = DataFolder::path(platform, kEngineChoiceFile);
+  return !path.empty() && writeLines(platform, path, {engine ? engine->key : kAutomaticEngine});
+}
+
+EngineChoice chooseEngine(Platform& platform, const std::string& commandLineKey) {
+  if (const EngineProfile* e = findEngine(commandLineKey)) {
+    return {e, EngineSource::CommandLine, {}};
+  }
+  if (const EngineProfile* e = readSavedEngine(platform)) return {e, EngineSource::Saved, {}};
+  std::string from;
+  if (const EngineProfile* e = detectEngine(platform, from)) {
+    return {e, EngineSource::Detected, from};
+  }
+  return {&classicEngine(), EngineSource::Fallback, {}};
+}
+
+std::string engineSummary(const EngineChoice& choice) {
+  const std::string title = choice.engine->title;
+  switch (choice.source) {
+    case EngineSource::CommandLine:
+      return title + " (chosen with --engine)";
+    case EngineSource::Saved:
+      return title + " (chosen)";
+    case EngineSource::Detected:
+      return title + " (detected from " + choice.detectedFrom + ")";
+    case EngineSource::Fallback:
+      break;
+  }
+  return title + " (no other engine detected)";
+}
+
+EngineChoice launchEngine(Q2M& q2m) {
+  return chooseEngine(q2m.platform, q2m.engineOption);
+}
+
+std::string launchCommandLine(Q2M& q2m) {
+  return engineCommandLine(q2m.state, *launchEngine(q2m).engine);
+}
+
+bool launchRefused(Q2M& q2m, const EngineProfile& engine) {
+  const std::string refusal = launchRefusal(q2m.state, engine);
+  if (refusal.empty()) return false;
+  q2m.host.messageBox(refusal);
+  return true;
+}
+
+}  // namespace tfp

@@ -1,0 +1,107 @@
+// The engines that can stand behind Quake2.exe, and how each one reads its command line: one row
+// per engine, so that the server gets the settings the user chose, whichever engine runs it.
+// Which row is used: the one named with --engine, else the one the user chose in the window,
+// else the one detected from the game directory, else the original engine.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tfp {
+
+class Platform;
+class Q2M;
+struct Q2MState;
+
+// How the settings are laid out on the line.
+enum class LineForm {
+  Original,   // the original engine's line, spacing and all (see commandLine)
+  EarlySets,  // every setting its own "+set NAME VALUE" first, then the commands, "+map" last
+};
+
+// How a value reaches the engine as one argument.
+enum class ValueForm {
+  Bare,              // the engine takes the argument as the value as it stands
+  QuotedWhenNeeded,  // the engine tokenises the text again: anything but a plain word travels
+                     // with quote characters inside its argument
+  Quoted,            // always with quote characters inside its argument
+};
+
+struct EngineProfile {
+  const char* key;    // how --engine and the saved choice name it ("yquake2")
+  const char* title;  // how the menu and the messages name it ("Yamagi Quake II")
+  LineForm line;
+  ValueForm name;         // the server name after "+set hostname"
+  ValueForm earlyValues;  // a value after "+set NAME" (folder, limits, a "+set NAME" option)
+  ValueForm lateValues;   // a value in a command (+exec, +map, any other option)
+  // The characters that the server name, a "+set" value and a command's value cannot hold
+  // there: those that would end the command early or start a second one, or that the engine
+  // refuses in a server name.
+  const char* nameRefuses;
+  const char* earlyRefuses;
+  const char* lateRefuses;
+  // The cycle also goes as "+set sv_maplist a,b,c" (maps.txt is written for every engine).
+  bool rotationVariable;
+  // Detection: the names of the file that Quake2.exe links to, and the files beside Quake2.exe
+  // (compared case-blind), that tell this engine.
+  std::vector<const char*> linkNames;
+  std::vector<const char*> neighbours;
+};
+
+// The rows, the original engine first.
+const std::vector<EngineProfile>& engineProfiles();
+// The original engine's row.
+const EngineProfile& classicEngine();
+// The row of that key, or nullptr.
+const EngineProfile* findEngine(const std::string& key);
+// The keys, as "classic, yquake2 or q2pro".
+std::string engineKeysText();
+
+// The game's command line for that engine.
+std::string engineCommandLine(const Q2MState& state, const EngineProfile& engine);
+// Why the state cannot be launched on that engine (a value holding a character that would not
+// arrive, or would start a second command), as the message box says it; empty when it can.
+std::string launchRefusal(const Q2MState& state, const EngineProfile& engine);
+
+// How the engine in use was chosen.
+enum class EngineSource {
+  CommandLine,  // --engine
+  Saved,        // the user's choice in the window
+  Detected,     // from the game directory
+  Fallback,     // nothing else: the original engine
+};
+
+struct EngineChoice {
+  const EngineProfile* engine = nullptr;
+  EngineSource source = EngineSource::Fallback;
+  std::string detectedFrom;  // for Detected: the file that told it ("q2ded", "yquake2.exe")
+};
+
+// The engine detected in the current directory (from the file Quake2.exe links to, then from
+// the files beside it), with the name that told it; nullptr when none is.
+const EngineProfile* detectEngine(Platform& platform, std::string& detectedFrom);
+
+// The file in the data folder that holds the user's choice: one line, an engine's key, or
+// "automatic" (as when there is no file, or it holds anything else).
+inline constexpr const char* kEngineChoiceFile = "engine.txt";
+inline constexpr const char* kAutomaticEngine = "automatic";
+// The saved choice; nullptr for automatic.
+const EngineProfile* readSavedEngine(Platform& platform);
+// Saves the choice (nullptr: automatic) safely; false when it could not be written.
+bool saveEngine(Platform& platform, const EngineProfile* engine);
+
+// The engine for a launch: the command line's key (empty: none), else the saved choice, else
+// the detected engine, else the original.
+EngineChoice chooseEngine(Platform& platform, const std::string& commandLineKey);
+// The engine and how it was chosen, as the launch button's tool tip starts:
+// "Yamagi Quake II (detected from q2ded)".
+std::string engineSummary(const EngineChoice& choice);
+
+// The launch's engine and line for the launcher's current state and choice.
+EngineChoice launchEngine(Q2M& q2m);
+std::string launchCommandLine(Q2M& q2m);
+// Tells the user in a message box why the launcher's state cannot be launched on that engine;
+// true when it cannot (nothing is to be written or started then).
+bool launchRefused(Q2M& q2m, const EngineProfile& engine);
+
+}  // namespace tfp
