@@ -89,27 +89,18 @@ void copyCommandLine(Q2M& q2m) {
   q2m.host.copyText(commandLine(q2m.state));
 }
 
-namespace {
-
-ScriptShell systemShell(const Q2M& q2m) {
-  return q2m.platform.pathSeparator() == '\\' ? ScriptShell::Cmd : ScriptShell::Posix;
-}
-
-}  // namespace
-
 const char* startScriptSuffix(const Q2M& q2m) {
-  return systemShell(q2m) == ScriptShell::Cmd ? ".cmd" : ".sh";
+  return startScriptSuffix(systemScriptShell(q2m.platform));
 }
 
 std::string startScriptName(const Q2M& q2m) {
-  return std::string("start-server") + startScriptSuffix(q2m);
+  return startScriptFileName(systemScriptShell(q2m.platform));
 }
 
 bool saveStartScript(Q2M& q2m, const std::string& path) {
-  const std::string script =
-      startScript(systemShell(q2m), q2m.platform.currentDirectory(), commandLine(q2m.state));
-  if (q2m.platform.replaceFile(path, script)) return true;
-  q2m.host.messageBox(cannotWriteMessage(path));
+  const std::string problem = saveStartScript(q2m.platform, commandLine(q2m.state), path);
+  if (problem.empty()) return true;
+  q2m.host.messageBox(problem);
   return false;
 }
 
