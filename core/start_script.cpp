@@ -124,7 +124,9 @@ std::string cmdScript(const std::string& gameDirectory, const std::vector<std::s
         "do set \"tfp_page=%%q\"\r\n";
     script += "chcp " + std::to_string(codePage) + " >nul 2>&1\r\n";
   }
-  script += enter + "\r\nif errorlevel 1 exit /b 1\r\n" + launch + "\r\n";
+  // cd does not clear the errorlevel when it succeeds (nor does chcp when it fails, as it does
+  // without a console): "(call )" clears it, so that the check tells the cd's own failure.
+  script += "(call )\r\n" + enter + "\r\nif errorlevel 1 exit /b 1\r\n" + launch + "\r\n";
   if (switchPage) {
     script +=
         "set tfp_status=%errorlevel%\r\n"

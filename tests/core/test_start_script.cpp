@@ -34,7 +34,7 @@ TEST(StartScriptTest, EachArgumentIsQuotedForItsShell) {
   // every character cmd knows is escaped for cmd, the quotes too.
   EXPECT_EQ(startScript(ScriptShell::Cmd, "C:\\Games\\Quake2 & (1)", command),
             "@echo off\r\nrem Starts the game as Tavrin Fragstart Pro would.\r\n"
-            "setlocal DisableDelayedExpansion\r\n"
+            "setlocal DisableDelayedExpansion\r\n(call )\r\n"
             "cd /d ^\"C:\\Games\\Quake2 ^& ^(1^)^\"\r\nif errorlevel 1 exit /b 1\r\n"
             "\"Quake2.exe\" +set hostname ^\"it's 100%% $HOME `x` ^& ^(y^) ^^ ^!z^!^\" +map q2dm1 "
             "+set motd ^\"say \\^\"hi\\^\"^\" C:\\dir\\\r\n");
@@ -49,7 +49,7 @@ TEST(StartScriptTest, NonAsciiSwitchesTheConsoleToThePageOfTheScript) {
             "setlocal DisableDelayedExpansion\r\n"
             "for /f \"tokens=2 delims=:\" %%p in ('chcp') do for /f \"delims=. \" %%q in "
             "(\"%%p\") do set \"tfp_page=%%q\"\r\n"
-            "chcp 850 >nul 2>&1\r\n"
+            "chcp 850 >nul 2>&1\r\n(call )\r\n"
             "cd /d ^\"C:\\Qu\xC3\xA4ke^\"\r\nif errorlevel 1 exit /b 1\r\n"
             "\"Quake2.exe\" +set hostname ^\"Caf\xC3\xA9 M\xC3\xBCller^\"\r\n"
             "set tfp_status=%errorlevel%\r\n"
@@ -120,30 +120,19 @@ TEST(StartScriptTest, RefusesWhatItCannotPassOnSafely) {
 }
 
 // The values a hostile setup can hold: each must reach the game as the direct launch gives it,
-// and none may make the script run anything else (the injections create injected.txt).
+// and none may make the script run anything else (the injections create injected.txt). In the
+// additional command line the words are arguments of their own, in the server name one argument.
 const char* const kHostileValues[] = {
-    "&",
-    "|",
-    "<",
-    ">",
-    "^",
-    "(",
-    ")",
-    "%PATH%",
-    "%%",
-    "%~dp0 %1 %*",
-    "!PATH!",
+    "& | < > ^ ( )",
+    "%PATH% %% %~dp0 %1 %* !PATH! 100%",
     "\"",
-    "\\\"",
-    "ends in \\",
-    "\\\\",
+    "\\\" \\\\ ends in \\",
     "a\\\" \"&echo INJECTED>injected.txt&\"",
     "+set motd \\\"Tom & Jerry\\\"",
     "^\"&echo INJECTED>injected.txt",
     "\"\" & echo INJECTED>injected.txt & \"",
-    "x & y | z ^ < > !bang! 100% (\"q\")",
-    "it's $HOME `touch injected.txt` $(touch injected.txt)",
-    "'; touch injected.txt; '",
+    "x & y | z ^ < > !bang! (\"q\")",
+    "it's $HOME `touch injected.txt` $(touch injected.txt) '; touch injected.txt; '",
     "Caf\xC3\xA9 M\xC3\xBCller",
     "Srv\nmd injected.txt\nx",
 };
@@ -223,7 +212,7 @@ TEST_F(StartScriptRunTest, TheFileIsWhatItsShellReads) {
   ASSERT_EQ(saveStartScript(platform, command, path), "");
   // Wine's console code page, as Windows' in the United States, is 437, where "é" is 0x82.
   ASSERT_EQ(platform.consoleCodePage(), 437u);
-  EXPECT_NE(readBytes("start-server.cmd").find("hostname ^\"Caf\x82^\""), std::string::npos);
+  EXPECT_NE(readBytes("start-server.cmd").find("hostname Caf\x82\r\n"), std::string::npos);
   EXPECT_EQ(saveStartScript(platform, "Quake2.exe +set hostname \xE6\x97\xA5", path),
             "Tavrin Fragstart can't write a start script that starts the game safely: a value "
             "holds a character that the console's code page 437 lacks.");
