@@ -83,6 +83,7 @@ bool holdsGame(Platform& platform, const std::string& directory) {
 // drive, a network share) as it is, else under `from` (empty when that is gone).
 std::string fromCallerDirectory(const Platform& platform, const std::string& path,
                                 const std::string& from) {
+  if (path.empty()) return {};
   const bool absolute =
       path[0] == '/' || (platform.pathSeparator() == '\\' &&
                          (path[0] == '\\' || (path.size() >= 2 && path[1] == ':')));
