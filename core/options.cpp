@@ -100,6 +100,11 @@ Options failed(const std::string& error) {
   return options;
 }
 
+// The program's name as it is typed at a prompt: quoted when it holds a blank.
+std::string commandName(const std::string& program) {
+  return program.find(' ') == std::string::npos ? program : "\"" + program + "\"";
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& arguments) {
@@ -143,8 +148,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string usage(const std::string& program) {
-  const std::string name = program.find(' ') == std::string::npos ? program : "\"" + program + "\"";
-  return "Usage: " + name +
+  return "Usage: " + commandName(program) +
          " [--game-dir DIR] [--print-command | --start-server | --save-start-script FILE]\n"
          "Starts Tavrin Fragstart Pro, a launcher for Quake II servers, in the game directory\n"
          "(the current directory, or DIR). Without an option it opens its window.\n"
@@ -180,7 +184,7 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
       out(std::string(kProgramTitle) + '\n');
       return 0;
     case Options::Action::Error:
-      err(program + ": " + options.error + "\nTry '" + program + " --help'.\n");
+      err(program + ": " + options.error + "\nTry '" + commandName(program) + " --help'.\n");
       return 2;
     case Options::Action::Window:
       return 2;  // not an action without a window

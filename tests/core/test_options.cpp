@@ -229,6 +229,18 @@ TEST_F(WithoutWindowTest, HelpAndVersion) {
   EXPECT_NE(out.str().find("--print-command"), std::string::npos);
   EXPECT_EQ(run({"--version"}), 0);
   EXPECT_EQ(out.str(), "Tavrin Fragstart Pro for Quake2 V3.20\n");
+  // A name with a blank (the Windows program's) is quoted where it is to be typed, not before a
+  // message.
+  EXPECT_EQ(usage("Tavrin Fragstart Pro.exe").rfind("Usage: \"Tavrin Fragstart Pro.exe\" [", 0),
+            0u);
+  std::ostringstream windowsErr;
+  EXPECT_EQ(runWithoutWindow(
+                parseOptions({"--frag"}), platform, "Tavrin Fragstart Pro.exe",
+                [](const std::string&) {}, [&](const std::string& text) { windowsErr << text; }),
+            2);
+  EXPECT_EQ(windowsErr.str(),
+            "Tavrin Fragstart Pro.exe: unknown option '--frag'\nTry '\"Tavrin Fragstart Pro.exe\" "
+            "--help'.\n");
 }
 
 }  // namespace
