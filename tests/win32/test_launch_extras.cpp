@@ -300,7 +300,9 @@ TEST_F(ProgramOptionsTest, ExecutableRunsItsOptionsWithoutAWindow) {
   EXPECT_EQ(out, std::string(kProgramTitle) + "\n");
   EXPECT_EQ(err, "");
 
-  // A game directory elsewhere: the saved setup there, as START SERVER would run it.
+  // A game directory elsewhere (with the game, which printing checks for too): the saved setup
+  // there, as START SERVER would run it.
+  installStandIn();
   writeDataFolder("q2dm1/q2dm2/", "ctf/");
   writeRecord("ctf", recordWith("ctf", "5"));
   writeCrlfLines("tvnFiles/settings.tvn", {"1", "0", "Far Away", "S"});
@@ -317,7 +319,6 @@ TEST_F(ProgramOptionsTest, ExecutableRunsItsOptionsWithoutAWindow) {
   EXPECT_EQ(out, expected);
   EXPECT_EQ(err, "");
   // --start-server: that launch, with nothing on either stream.
-  installStandIn();
   out.clear();
   err.clear();
   ASSERT_EQ(runProgram(L"--start-server --game-dir \"" + widen(dir()) + L"\"", out, err), 0) << err;
