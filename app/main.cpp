@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
     const auto platform = tfp::makeSystemPlatform();
     return tfp::runWithoutWindow(options, *platform, "tavrin-fragstart", printOut, printErr);
   }
-  if (!tfp::enterGameDirectory(options, *tfp::makeSystemPlatform(), printErr)) return 1;
+  const auto prefixed = [](const std::string& text) { printErr("tavrin-fragstart: " + text); };
+  if (!tfp::enterGameDirectory(options, *tfp::makeSystemPlatform(), prefixed)) return 1;
   int qtArgc = 1;  // the toolkit gets no option of ours
   QApplication app(qtArgc, argv);
   tfp::installStartupProbe();

@@ -60,7 +60,7 @@ int runWithoutWindow(const tfp::Options& options) {
   const HANDLE err = standardHandle(STD_ERROR_HANDLE, givenErr, attached);
   const auto platform = tfp::makeSystemPlatform();
   return tfp::runWithoutWindow(
-      options, *platform, "\"Tavrin Fragstart Pro.exe\"",
+      options, *platform, "Tavrin Fragstart Pro.exe",
       [out](const std::string& text) { writeTo(out, text); },
       [err](const std::string& text) { writeTo(err, text); });
 }

@@ -3,9 +3,11 @@
 #include "engines.h"
 #include "host.h"
 #include "launch.h"
+#include "modrecord.h"
 #include "platform/platform.h"
 #include "q2m.h"
 #include "settings.h"
+#include "start_script.h"
 
 namespace tfp {
 namespace {
@@ -28,11 +30,81 @@ class ConsoleHost : public Host {
   const TextSink& err_;
 };
 
+// The system seen through a pane of glass: everything that reads passes, everything that would
+// make, change or start something fails. The saved setup is loaded through it where only its
+// command line is wanted.
+class ReadOnlyPlatform : public Platform {
+ public:
+  explicit ReadOnlyPlatform(Platform& system) : system_(system) {}
+  std::string currentDirectory() override { return system_.currentDirectory(); }
+  bool setCurrentDirectory(const std::string&) override { return false; }
+  char pathSeparator() const override { return system_.pathSeparator(); }
+  bool makeDirectory(const std::string&) override { return false; }
+  bool deleteFile(const std::string&) override { return false; }
+  std::unique_ptr<ByteReader> openForReading(const std::string& path) override {
+    return system_.openForReading(path);
+  }
+  bool replaceFile(const std::string&, const std::string&) override { return false; }
+  bool replaceExecutableFile(const std::string&, const std::string&) override { return false; }
+  LockResult lockFile(const std::string&, std::unique_ptr<HeldLock>&) override {
+    return LockResult::Failed;
+  }
+  std::vector<std::string> listFolder(const std::string& path) override {
+    return system_.listFolder(path);
+  }
+  std::string linkTarget(const std::string& path) override { return system_.linkTarget(path); }
+  std::string writePrivateTemporaryFile(const std::string&, const std::string&) override {
+    return {};
+  }
+  bool isReplaceTemporary(const std::string& name) const override {
+    return system_.isReplaceTemporary(name);
+  }
+  std::string fileBytesToUtf8(const std::string& bytes) const override {
+    return system_.fileBytesToUtf8(bytes);
+  }
+  std::string utf8ToFileBytes(const std::string& text) const override {
+    return system_.utf8ToFileBytes(text);
+  }
+  unsigned consoleCodePage() const override { return system_.consoleCodePage(); }
+  std::optional<std::string> utf8ToConsoleBytes(const std::string& text) const override {
+    return system_.utf8ToConsoleBytes(text);
+  }
+  bool startProcess(const std::string&, const std::string&) override { return false; }
+
+ private:
+  Platform& system_;
+};
+
+// Whether the current directory holds the game the launch starts.
+bool holdsGame(Platform& platform, const std::string& directory) {
+  return !directory.empty() &&
+         platform.openForReading(directory + platform.pathSeparator() + "Quake2.exe") != nullptr;
+}
+
+// A path named by the caller, from the directory the caller was in: an absolute path (a root, a
+// drive, a network share) as it is, else under `from` (empty when that is gone).
+std::string fromCallerDirectory(const Platform& platform, const std::string& path,
+                                const std::string& from) {
+  if (path.empty()) return {};
+  const bool absolute =
+      path[0] == '/' || (platform.pathSeparator() == '\\' &&
+                         (path[0] == '\\' || (path.size() >= 2 && path[1] == ':')));
+  if (absolute) return path;
+  if (from.empty()) return {};
+  const bool endsInSeparator = from.back() == '/' || from.back() == platform.pathSeparator();
+  return endsInSeparator ? from + path : from + platform.pathSeparator() + path;
+}
+
 Options failed(const std::string& error) {
   Options options;
   options.action = Options::Action::Error;
   options.error = error;
   return options;
+}
+
+// The program's name as it is typed at a prompt: quoted when it holds a blank.
+std::string commandName(const std::string& program) {
+  return program.find(' ') == std::string::npos ? program : "\"" + program + "\"";
 }
 
 }  // namespace
@@ -66,6 +138,15 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         return failed("unknown engine '" + options.engine + "' (choose " + engineKeysText() + ")");
       }
       continue;
+    } else if (argument == "--save-start-script" ||
+               argument.rfind("--save-start-script=", 0) == 0) {
+      const bool separate = argument == "--save-start-script";
+      if (separate && i + 1 == arguments.size()) {
+        return failed("option '--save-start-script' needs a file");
+      }
+      options.scriptPath = separate ? arguments[++i] : argument.substr(20);
+      if (options.scriptPath.empty()) return failed("option '--save-start-script' needs a file");
+      action = Options::Action::SaveStartScript;
     } else {
       return failed("unknown option '" + argument + "'");
     }
@@ -75,14 +156,16 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     options.action = action;
   }
   if (!options.engine.empty() && options.action == Options::Action::Window) {
-    return failed("option '--engine' goes with --print-command or --start-server");
+    return failed(
+        "option '--engine' goes with --print-command, --start-server or --save-start-script");
   }
   return options;
 }
 
 std::string usage(const std::string& program) {
-  return "Usage: " + program +
-         " [--game-dir DIR] [--engine NAME] [--print-command | --start-server]\n"
+  return "Usage: " + commandName(program) +
+         " [--game-dir DIR] [--engine NAME]\n"
+         "       [--print-command | --start-server | --save-start-script FILE]\n"
          "Starts Tavrin Fragstart Pro, a launcher for Quake II servers, in the game directory\n"
          "(the current directory, or DIR). Without an option it opens its window.\n"
          "\n"
@@ -94,8 +177,12 @@ std::string usage(const std::string& program) {
          "  --engine NAME     the engine behind Quake2.exe, whose command line to use:\n"
          "                    classic, yquake2 or q2pro (else the one chosen in the window,\n"
          "                    else the one detected, else classic)\n"
+         "  --save-start-script FILE\n"
+         "                    save a script that starts the game with that command line, as\n"
+         "                    \"Save start script...\" does (a .cmd on Windows, a .sh elsewhere)\n"
          "  --help            show this help\n"
-         "  --version         show the version\n";
+         "  --version         show the version\n"
+         "Printing the command and saving the script change nothing in the game directory.\n";
 }
 
 bool enterGameDirectory(const Options& options, Platform& platform, const TextSink& err) {
@@ -116,27 +203,62 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
       out(std::string(kProgramTitle) + '\n');
       return 0;
     case Options::Action::Error:
-      err(program + ": " + options.error + "\nTry '" + program + " --help'.\n");
+      err(program + ": " + options.error + "\nTry '" + commandName(program) + " --help'.\n");
       return 2;
     case Options::Action::Window:
       return 2;  // not an action without a window
     case Options::Action::PrintCommand:
     case Options::Action::StartServer:
+    case Options::Action::SaveStartScript:
       break;
   }
-  if (!enterGameDirectory(options, platform, err)) return 1;
-  ConsoleHost host(err);
+  // Every message starts with the program's name, as the option errors do.
+  const TextSink tell = [&](const std::string& text) { err(program + ": " + text); };
+  const std::string callerDirectory = platform.currentDirectory();
+  if (!enterGameDirectory(options, platform, tell)) return 1;
+  const std::string directory = platform.currentDirectory();
+  if (!holdsGame(platform, directory)) {
+    tell("There is no Quake2.exe in " + (directory.empty() ? "the game directory" : directory) +
+         ".\n");
+    return 1;
+  }
+  ConsoleHost host(tell);
+  // The saved setup, read without changing anything.
+  ReadOnlyPlatform reading(platform);
+  Q2M saved(reading, host);
+  saved.engineOption = options.engine;
+  loadSequence(saved);
+  if (host.messages != 0) return 1;
+  const EngineProfile& engine = *launchEngine(saved).engine;
+  switch (options.action) {
+    case Options::Action::PrintCommand:
+      if (launchRefused(saved, engine)) return 1;
+      out(engineCommandLine(saved.state, engine) + '\n');
+      return 0;
+    case Options::Action::SaveStartScript: {
+      if (launchRefused(saved, engine)) return 1;
+      const std::string path = fromCallerDirectory(platform, options.scriptPath, callerDirectory);
+      const std::string problem =
+          path.empty() ? cannotWriteMessage(options.scriptPath)
+                       : saveStartScript(platform, engineCommandLine(saved.state, engine), path);
+      if (problem.empty()) return 0;
+      tell(problem + '\n');
+      return 1;
+    }
+    default:
+      break;
+  }
+  // The launch: what the window's launch refuses is refused before anything is written. In the
+  // single-map view that is a mod folder that maps.txt cannot be written into.
+  if (saved.state.List1.visible && mapsTxtPath(saved).empty()) {
+    host.messageBox(kCopyMessage);
+    return 1;
+  }
+  // Starting writes maps.txt (and, to close the launcher, settings.tvn): not beside a running one.
   Q2M q2m(platform, host);
   q2m.engineOption = options.engine;
-  const bool start = options.action == Options::Action::StartServer;
-  // Starting writes maps.txt (and, to close the launcher, settings.tvn): not beside a running one.
-  if (start && !acquireDataFolder(q2m)) return 1;
+  if (!acquireDataFolder(q2m)) return 1;
   loadSequence(q2m);
-  if (!start) {
-    const EngineProfile& engine = *launchEngine(q2m).engine;
-    if (!launchRefused(q2m, engine)) out(engineCommandLine(q2m.state, engine) + '\n');
-    return host.messages == 0 ? 0 : 1;
-  }
   Command1(q2m);
   return host.messages == 0 ? 0 : 1;
 }

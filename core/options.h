@@ -1,5 +1,6 @@
 // The program's command-line options: with none it is the window; the others start the saved
-// setup, or print its command line, without any window (no display needed).
+// setup, print its command line or save its start script, without any window (no display
+// needed).
 #pragma once
 
 #include <functional>
@@ -11,10 +12,11 @@ namespace tfp {
 class Platform;
 
 struct Options {
-  enum class Action { Window, PrintCommand, StartServer, Help, Version, Error };
+  enum class Action { Window, PrintCommand, StartServer, SaveStartScript, Help, Version, Error };
   Action action = Action::Window;
   std::string gameDirectory;  // empty: the current directory
   std::string engine;         // --engine: an engine's key; empty: the saved or detected one
+  std::string scriptPath;     // for SaveStartScript: where, from the current directory
   std::string error;          // for Error: what was wrong
 };
 
@@ -31,8 +33,12 @@ std::string usage(const std::string& program);
 bool enterGameDirectory(const Options& options, Platform& platform, const TextSink& err);
 
 // Runs an action that needs no window: prints the command line START SERVER would run for the
-// saved setup, or runs that launch, or prints the help or the version. What the window would show
-// in a message box goes to `err`, with a non-zero exit status. Returns the exit status.
+// saved setup, or saves the start script for it (as "Save start script..." does), or runs that
+// launch, or prints the help or the version. Printing and saving the script only read the game
+// directory (nothing is made in it); all three first check that it holds Quake2.exe, and the
+// launch refuses what the window's launch refuses before it writes anything. What the window would
+// show in a message box goes to `err` after the program's name, with a non-zero exit status.
+// Returns the exit status.
 int runWithoutWindow(const Options& options, Platform& platform, const std::string& program,
                      const TextSink& out, const TextSink& err);
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ class Platform {
   // and renamed over the old one, so that a failure at any step leaves the old file whole (or no
   // file, when there was none). Returns false on any failure.
   virtual bool replaceFile(const std::string& path, const std::string& bytes) = 0;
+  // As replaceFile, for a program or script the user runs: where files carry an execute
+  // permission, it gets one wherever it can be read (as the umask allows). Elsewhere the same as
+  // replaceFile.
+  virtual bool replaceExecutableFile(const std::string& path, const std::string& bytes) {
+    return replaceFile(path, bytes);
+  }
 
   // Takes an exclusive advisory lock on the file (created when missing; opened only for reading
   // when it cannot be written; never through a link), without waiting: held by another process
@@ -82,6 +89,13 @@ class Platform {
   // code page lacks is written as "?".
   virtual std::string fileBytesToUtf8(const std::string& bytes) const = 0;
   virtual std::string utf8ToFileBytes(const std::string& text) const = 0;
+  // The code page in which the command interpreter reads a batch file (the console's, the OEM
+  // code page), and the program's UTF-8 in it: nullopt when a character is not in it (or the
+  // text is not UTF-8). Where there is no such interpreter: 0 and the UTF-8 as it is.
+  virtual unsigned consoleCodePage() const { return 0; }
+  virtual std::optional<std::string> utf8ToConsoleBytes(const std::string& text) const {
+    return text;
+  }
 
   // Starts `executable` with `commandLine` (the whole command line, program name included, as the
   // game receives it), with the current directory as its working directory. Does not wait for

@@ -106,6 +106,15 @@ std::unique_ptr<ByteReader> PosixPlatform::openForReading(const std::string& pat
 }
 
 bool PosixPlatform::replaceFile(const std::string& path, const std::string& bytes) {
+  return replaceWith(path, bytes, false);
+}
+
+bool PosixPlatform::replaceExecutableFile(const std::string& path, const std::string& bytes) {
+  return replaceWith(path, bytes, true);
+}
+
+bool PosixPlatform::replaceWith(const std::string& path, const std::string& bytes,
+                                bool executable) {
   if (path.empty()) return false;
   // A file that the user may not write (or that is marked read-only for everybody, which root
   // would otherwise ignore) is not replaced, as Windows refuses a read-only file.
@@ -115,15 +124,14 @@ bool PosixPlatform::replaceFile(const std::string& path, const std::string& byte
   std::string temp = folderOf(path) + "/" + kReplacePrefix + "XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  if (replacing) {
-    // The new file keeps the old one's permissions: a private file stays private.
-    ::fchmod(fd, old.st_mode & 07777);
-  } else {
-    // The permissions a newly created file would have, as a plain open would give.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  // The new file keeps the old one's permissions (a private file stays private), or has those a
+  // plain open would give.
+  mode_t mode = replacing ? old.st_mode & 07777 : 0666 & ~mask;
+  // A program may be run by whoever may read it, as far as the umask lets them.
+  if (executable) mode |= ((mode & 0444) >> 2) & ~mask;
+  ::fchmod(fd, mode);
   const bool written = writeAll(fd, bytes.data(), bytes.size());
   const bool closed = closeFile(fd);
   if (written && closed && renameOver(temp, path)) return true;

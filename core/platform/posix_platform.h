@@ -17,6 +17,7 @@ class PosixPlatform : public Platform {
   bool deleteFile(const std::string& path) override;
   std::unique_ptr<ByteReader> openForReading(const std::string& path) override;
   bool replaceFile(const std::string& path, const std::string& bytes) override;
+  bool replaceExecutableFile(const std::string& path, const std::string& bytes) override;
   LockResult lockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) override;
   std::vector<std::string> listFolder(const std::string& path) override;
   std::string writePrivateTemporaryFile(const std::string& suffix,
@@ -33,6 +34,10 @@ class PosixPlatform : public Platform {
   // Closes the written temporary file; false when a write error shows only now.
   virtual bool closeFile(int fd);
   virtual bool renameOver(const std::string& from, const std::string& to);
+
+ private:
+  // replaceFile, and with `executable` the execute permission added where the file can be read.
+  bool replaceWith(const std::string& path, const std::string& bytes, bool executable);
 };
 
 }  // namespace tfp

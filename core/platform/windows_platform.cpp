@@ -355,6 +355,28 @@ std::string WindowsPlatform::utf8ToFileBytes(const std::string& text) const {
   return fromUtf16(CP_ACP, WC_NO_BEST_FIT_CHARS, "?", characters);
 }
 
+unsigned WindowsPlatform::consoleCodePage() const {
+  return ::GetOEMCP();
+}
+
+std::optional<std::string> WindowsPlatform::utf8ToConsoleBytes(const std::string& text) const {
+  const auto wide = toUtf16(CP_UTF8, MB_ERR_INVALID_CHARS, text);
+  if (!wide) return std::nullopt;
+  const UINT page = ::GetOEMCP();
+  if (page == CP_UTF8) return text;
+  if (wide->empty()) return std::string();
+  // A character that the page lacks is not replaced (nor fitted to a look-alike): it is refused.
+  const int size = static_cast<int>(wide->size());
+  BOOL lacking = FALSE;
+  const int narrow = ::WideCharToMultiByte(page, WC_NO_BEST_FIT_CHARS, wide->data(), size, nullptr,
+                                           0, nullptr, &lacking);
+  if (narrow <= 0 || lacking) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(narrow), '\0');
+  ::WideCharToMultiByte(page, WC_NO_BEST_FIT_CHARS, wide->data(), size, bytes.data(), narrow,
+                        nullptr, nullptr);
+  return bytes;
+}
+
 bool WindowsPlatform::startProcess(const std::string& executable, const std::string& commandLine) {
   const auto application = widePath(executable);
   const auto command = widePath(commandLine);

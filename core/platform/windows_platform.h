@@ -29,6 +29,8 @@ class WindowsPlatform : public Platform {
   bool isReplaceTemporary(const std::string& name) const override;
   std::string fileBytesToUtf8(const std::string& bytes) const override;
   std::string utf8ToFileBytes(const std::string& text) const override;
+  unsigned consoleCodePage() const override;
+  std::optional<std::string> utf8ToConsoleBytes(const std::string& text) const override;
   bool startProcess(const std::string& executable, const std::string& commandLine) override;
 
  protected:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program's options on the demo game directory, with no display at all:
 #   options.sh <tavrin-fragstart> <standin-game> <scripts/lib/make-demo.sh>
-# --print-command prints what the window's START SERVER runs, --start-server runs it, and the
-# error paths end non-zero with the message on standard error.
+# --print-command prints what the window's START SERVER runs (and writes nothing),
+# --save-start-script saves the script that runs it, --start-server runs it, and the error paths
+# end non-zero with the message, after the program's name, on standard error.
 set -euo pipefail
 program=$1 standin=$2
 # shellcheck source=../../scripts/lib/make-demo.sh
@@ -21,12 +22,28 @@ fail() {
 # The demo's saved setup: the first mod (Capture the Flag, folder ctf, capture limit 5) and the
 # first map in sorted order (koth1), in single-map view.
 expected='Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set hostname "Tavrin Fragstart Server"  +map koth1 + dmflags 20  + set fraglimit 20  + set timelimit 15 +set capturelimit 5 '
+listing() { (cd "$1" && find . | sort); }
+before=$(listing "$game")
 printed=$(cd "$work" && "$program" --game-dir "$game" --print-command)
 [ "$printed" = "$expected" ] || fail "--print-command printed [$printed]"
+[ "$(listing "$game")" = "$before" ] || fail "--print-command changed the game directory"
+
+# The start script, named from where the program was started: executable, and it starts the game
+# with the arguments of the launch.
+(cd "$work" && "$program" --game-dir "$game" --save-start-script start.sh) ||
+  fail "--save-start-script exited $?"
+[ -x "$work/start.sh" ] || fail "the script is not executable"
+[ "$(listing "$game")" = "$before" ] || fail "--save-start-script changed the game directory"
+"$work/start.sh" </dev/null || fail "the script exited $?"
+for _ in $(seq 100); do grep -q '^end$' "$game/standin-game.log" 2>/dev/null && break; sleep 0.05; done
+script_run=$(grep '^arg:' "$game/standin-game.log")
+rm "$game/standin-game.log"
 
 "$program" --game-dir "$game" --start-server || fail "--start-server exited $?"
 for _ in $(seq 100); do grep -q '^end$' "$game/standin-game.log" 2>/dev/null && break; sleep 0.05; done
 grep -q '^arg:Tavrin Fragstart Server$' "$game/standin-game.log" || fail "the game got no server name"
+[ "$(grep '^arg:' "$game/standin-game.log")" = "$script_run" ] ||
+  fail "the script gave the game other arguments than the launch"
 grep -q '^maps.txt:ctf$' "$game/standin-game.log" || fail "maps.txt was not in ctf"
 [ "$(cat "$game/ctf/maps.txt")" = $'koth1\r' ] || fail "maps.txt holds [$(cat "$game/ctf/maps.txt")]"
 
@@ -43,6 +60,20 @@ set +e
 status=$?
 set -e
 [ $status -ne 0 ] || fail "a failed start exited 0"
-grep -qx "Please copy 'Tavrin Fragstart Pro.exe' into your Quake2 directory." "$work/err" ||
-  fail "the message was [$(cat "$work/err")]"
+grep -qx "tavrin-fragstart: Please copy 'Tavrin Fragstart Pro.exe' into your Quake2 directory." \
+  "$work/err" || fail "the message was [$(cat "$work/err")]"
+
+# A folder without the game: told, non-zero, and nothing made there.
+empty=$work/empty
+mkdir "$empty"
+for action in --print-command --start-server "--save-start-script=$empty/start.sh"; do
+  set +e
+  "$program" --game-dir "$empty" "$action" >"$work/out" 2>"$work/err"
+  status=$?
+  set -e
+  [ $status -ne 0 ] || fail "$action without a game exited 0"
+  [ "$(cat "$work/err")" = "tavrin-fragstart: There is no Quake2.exe in $empty." ] ||
+    fail "$action without a game said [$(cat "$work/err")]"
+  [ -z "$(ls -A "$empty")" ] || fail "$action made [$(ls -A "$empty")] in a folder without a game"
+done
 echo "options: all passed"

@@ -612,6 +612,7 @@ TEST_F(EngineLaunchTest, ARefusedNameWritesAndStartsNothing) {
   EXPECT_TRUE(platform.log.empty()) << platform.log.front();
   EXPECT_FALSE(exists("ctf/maps.txt"));
   EXPECT_FALSE(exists("standin-game.log"));
+  EXPECT_FALSE(exists("start"));
 }
 
 TEST_F(EngineLaunchTest, WithoutAWindowTheEngineOptionChoosesTheLine) {
@@ -636,7 +637,8 @@ TEST_F(EngineLaunchTest, WithoutAWindowTheEngineOptionChoosesTheLine) {
             "Try 'tavrin-fragstart --help'.\n");
   EXPECT_EQ(run({"--engine", "q2pro"}), 2);
   EXPECT_EQ(err.str(),
-            "tavrin-fragstart: option '--engine' goes with --print-command or --start-server\n"
+            "tavrin-fragstart: option '--engine' goes with --print-command, --start-server or "
+            "--save-start-script\n"
             "Try 'tavrin-fragstart --help'.\n");
   EXPECT_EQ(run({"--print-command", "--engine"}), 2);
   EXPECT_NE(err.str().find("option '--engine' needs classic, yquake2 or q2pro"), std::string::npos);
@@ -644,11 +646,14 @@ TEST_F(EngineLaunchTest, WithoutAWindowTheEngineOptionChoosesTheLine) {
 
 TEST_F(EngineLaunchTest, WithoutAWindowARefusedNameIsToldAndNothingStarts) {
   writeSettings("C:\\games\\");
-  for (const char* action : {"--print-command", "--start-server"}) {
+  for (const char* action : {"--print-command", "--start-server", "--save-start-script"}) {
     SCOPED_TRACE(action);
-    EXPECT_EQ(run({"--game-dir", dir(), "--engine", "yquake2", action}), 1);
+    Lines arguments = {"--game-dir", dir(), "--engine", "yquake2", action};
+    if (std::string(action) == "--save-start-script") arguments.push_back(at("start"));
+    EXPECT_EQ(run(arguments), 1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "The server name can't hold the character \"\\\" for Yamagi Quake II.\n");
+    EXPECT_EQ(err.str(), "tavrin-fragstart: The server name can't hold the character \"\\\" for "
+                         "Yamagi Quake II.\n");
   }
   EXPECT_FALSE(exists("ctf/maps.txt"));
   EXPECT_FALSE(exists("standin-game.log"));

@@ -2,8 +2,10 @@
 // dialog, START SERVER's tool tip and menu, and the options of the executable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "launch.h"
@@ -215,7 +217,8 @@ TEST_F(LaunchExtrasTest, MenuKeyOffersTheMenuOnlyWhileTheLaunchButtonIsOn) {
 
 TEST_F(LaunchExtrasTest, SavedStartScriptGivesTheGameTheLaunchsArguments) {
   installStandIn();
-  writeSetup("x & y | z ^ <a> !bang! 100% \"q\"");
+  // The settings file is in the ANSI code page: "Café Müller" at the end.
+  writeSetup("x & y | z ^ <a> !bang! 100% \"q\" %PATH% Caf\xE9 M\xFCller");
   ASSERT_NO_FATAL_FAILURE(start());
   MainView& w = mainWindow();
   clickImageButton(w);
@@ -229,6 +232,11 @@ TEST_F(LaunchExtrasTest, SavedStartScriptGivesTheGameTheLaunchsArguments) {
   const std::string run = "cmd /c \"" + at("start-server.cmd") + "\"";
   ASSERT_EQ(std::system(run.c_str()), 0);
   EXPECT_EQ(lastArguments(standInLog(2)), direct);
+  // The stand-in's arguments are in the ANSI code page.
+  EXPECT_NE(std::find(direct.begin(), direct.end(),
+                      "x & y | z ^ <a> !bang! 100% 'q' %PATH% Caf\xE9 M\xFCller"),
+            direct.end());
+  EXPECT_FALSE(exists("injected.txt"));
   // Cancelled: nothing is written.
   savePath.reset();
   ASSERT_TRUE(removeFile("start-server.cmd"));
@@ -292,7 +300,9 @@ TEST_F(ProgramOptionsTest, ExecutableRunsItsOptionsWithoutAWindow) {
   EXPECT_EQ(out, std::string(kProgramTitle) + "\n");
   EXPECT_EQ(err, "");
 
-  // A game directory elsewhere: the saved setup there, as START SERVER would run it.
+  // A game directory elsewhere (with the game, which printing checks for too): the saved setup
+  // there, as START SERVER would run it.
+  installStandIn();
   writeDataFolder("q2dm1/q2dm2/", "ctf/");
   writeRecord("ctf", recordWith("ctf", "5"));
   writeCrlfLines("tvnFiles/settings.tvn", {"1", "0", "Far Away", "S"});
@@ -309,14 +319,41 @@ TEST_F(ProgramOptionsTest, ExecutableRunsItsOptionsWithoutAWindow) {
   EXPECT_EQ(out, expected);
   EXPECT_EQ(err, "");
   // --start-server: that launch, with nothing on either stream.
-  installStandIn();
   out.clear();
   err.clear();
   ASSERT_EQ(runProgram(L"--start-server --game-dir \"" + widen(dir()) + L"\"", out, err), 0) << err;
   EXPECT_EQ(out + err, "");
   EXPECT_EQ(lastArguments(standInLog()), argumentsOf(expected.substr(0, expected.size() - 1)));
   EXPECT_EQ(readBytes("ctf/maps.txt"), "q2dm2\r\n");
+  // --save-start-script: the window's script, at a path named from where the program started.
   std::filesystem::current_path(fsPath(dir()));
+  makeDir("caller");
+  std::filesystem::current_path(fsPath(at("caller")));
+  out.clear();
+  err.clear();
+  ASSERT_EQ(
+      runProgram(L"--game-dir \"" + widen(dir()) + L"\" --save-start-script my.cmd", out, err), 0)
+      << err;
+  EXPECT_EQ(out + err, "");
+  const std::filesystem::path script = fsPath(at("caller/my.cmd"));
+  ASSERT_TRUE(std::filesystem::exists(script));
+  const std::string run = "cmd /c \"" + script.u8string() + "\"";
+  ASSERT_EQ(std::system(run.c_str()), 0);
+  EXPECT_EQ(lastArguments(standInLog(2)), argumentsOf(expected.substr(0, expected.size() - 1)));
+  std::filesystem::remove(script);
+  std::filesystem::current_path(fsPath(dir()));
+
+  // A folder without the game: told after the program's name; nothing is made there.
+  makeDir("empty");
+  for (const std::wstring action :
+       {L"--print-command", L"--start-server", L"--save-start-script=start.cmd"}) {
+    out.clear();
+    err.clear();
+    EXPECT_EQ(runProgram(action + L" --game-dir \"" + widen(at("empty")) + L"\"", out, err), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "Tavrin Fragstart Pro.exe: There is no Quake2.exe in " + at("empty") + ".\n");
+    EXPECT_TRUE(listDir("empty").empty());
+  }
 
   out.clear();
   err.clear();

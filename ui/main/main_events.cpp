@@ -1,6 +1,7 @@
 #include "main/main_events.h"
 
 #include "datafolder.h"
+#include "engines.h"
 #include "launch.h"
 #include "listfiles.h"
 #include "maptitles.h"
@@ -86,30 +87,21 @@ bool launchMenuOffered(const Q2M& q2m) {
 }
 
 void copyCommandLine(Q2M& q2m) {
-  q2m.host.copyText(commandLine(q2m.state));
+  q2m.host.copyText(launchCommandLine(q2m));
 }
-
-namespace {
-
-ScriptShell systemShell(const Q2M& q2m) {
-  return q2m.platform.pathSeparator() == '\\' ? ScriptShell::Cmd : ScriptShell::Posix;
-}
-
-}  // namespace
 
 const char* startScriptSuffix(const Q2M& q2m) {
-  return systemShell(q2m) == ScriptShell::Cmd ? ".cmd" : ".sh";
+  return startScriptSuffix(systemScriptShell(q2m.platform));
 }
 
 std::string startScriptName(const Q2M& q2m) {
-  return std::string("start-server") + startScriptSuffix(q2m);
+  return startScriptFileName(systemScriptShell(q2m.platform));
 }
 
 bool saveStartScript(Q2M& q2m, const std::string& path) {
-  const std::string script =
-      startScript(systemShell(q2m), q2m.platform.currentDirectory(), commandLine(q2m.state));
-  if (q2m.platform.replaceFile(path, script)) return true;
-  q2m.host.messageBox(cannotWriteMessage(path));
+  const std::string problem = saveStartScript(q2m.platform, launchCommandLine(q2m), path);
+  if (problem.empty()) return true;
+  q2m.host.messageBox(problem);
   return false;
 }
 

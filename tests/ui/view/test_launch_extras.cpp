@@ -262,6 +262,7 @@ class LaunchExtrasTest : public QObject {
     clickAction(menu, kSaveStartScript);
     QCOMPARE(asked, 1);
     QVERIFY(QFileInfo::exists(script));
+    QVERIFY(QFileInfo(script).isExecutable());
     QFile::remove(dir.path("standin-game.log"));
     QTemporaryDir elsewhere;  // the script changes into the game directory itself
     QProcess shell;
