@@ -334,7 +334,8 @@ std::string engineSummary(const EngineChoice& choice) {
 }
 
 EngineChoice launchEngine(Q2M& q2m) {
-  return chooseEngine(q2m.platform, q2m.engineOption);
+  if (!q2m.engineInUse) q2m.engineInUse = chooseEngine(q2m.platform, q2m.engineOption);
+  return *q2m.engineInUse;
 }
 
 std::string launchCommandLine(Q2M& q2m) {

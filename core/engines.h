@@ -97,7 +97,8 @@ EngineChoice chooseEngine(Platform& platform, const std::string& commandLineKey)
 // "Yamagi Quake II (detected from q2ded)".
 std::string engineSummary(const EngineChoice& choice);
 
-// The launch's engine and line for the launcher's current state and choice.
+// The launch's engine and line for the launcher's current state and choice; the engine is chosen
+// once, when it is first needed, and again after the user's choice changed (engineInUse).
 EngineChoice launchEngine(Q2M& q2m);
 std::string launchCommandLine(Q2M& q2m);
 // Tells the user in a message box why the launcher's state cannot be launched on that engine;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engines.h"
 #include "host.h"
 #include "platform/platform.h"
 #include "state.h"
@@ -25,6 +27,9 @@ class Q2M : public StateListener {
   std::unique_ptr<HeldLock> dataFolderLock;
   // The engine named with --engine (a key of engines.h); empty: the saved or detected one.
   std::string engineOption;
+  // The engine in use, chosen when it is first needed (so that a keystroke, which shows the
+  // launch's line again, looks nothing up); a choice in the window chooses again.
+  std::optional<EngineChoice> engineInUse;
 
   // The mod list gains or loses the input focus.
   void List2GotFocus();

@@ -69,8 +69,10 @@ class LaunchExtrasTest : public Win32ViewTest {
  protected:
   void SetUp() override {
     Win32ViewTest::SetUp();
-    program().host().setMenuChooser([this](HWND, POINT, const std::vector<std::string>& items) {
-      menus.push_back(items);
+    program().host().setMenuChooser([this](HWND, POINT, const std::vector<LaunchMenuItem>& items) {
+      std::vector<std::string> captions;
+      for (const LaunchMenuItem& item : items) captions.push_back(item.caption);
+      menus.push_back(captions);
       return menuChoice;
     });
     program().host().setSaveFileChooser(
@@ -164,7 +166,7 @@ TEST_F(LaunchExtrasTest, LaunchToolTipIsWhatStartServerStarts) {
   ASSERT_NO_FATAL_FAILURE(start());
   MainView& w = mainWindow();
   const std::string before = w.toolTipText("Picture2");
-  EXPECT_EQ(before, commandLine(s()));
+  EXPECT_EQ(before, "Original Quake II (no other engine detected)\n" + commandLine(s()));
   // The tool tip follows the window's values.
   type(w, "sfrag", L"42");
   const std::string tip = w.toolTipText("Picture2");
@@ -172,7 +174,7 @@ TEST_F(LaunchExtrasTest, LaunchToolTipIsWhatStartServerStarts) {
   EXPECT_NE(tip.find("fraglimit 42"), std::string::npos) << tip;
   EXPECT_EQ(w.toolTipText("Picture3"), tip);
   clickImageButton(w);
-  EXPECT_EQ(lastArguments(standInLog()), argumentsOf(tip));
+  EXPECT_EQ(lastArguments(standInLog()), argumentsOf(tip.substr(tip.find('\n') + 1)));
   EXPECT_TRUE(messages.empty());
 }
 
@@ -184,9 +186,11 @@ TEST_F(LaunchExtrasTest, MenuCopiesTheCommandLineToTheClipboard) {
   rightClick("Label2");  // not START SERVER: no menu
   EXPECT_TRUE(menus.empty());
   rightClick("Picture2");
-  ASSERT_EQ(menus, (std::vector<Lines>{{kCopyCommandLine, kSaveStartScript}}));
-  EXPECT_EQ(clipboardText(), w.toolTipText("Picture2"));
+  ASSERT_EQ(menus, (std::vector<Lines>{{kCopyCommandLine, kSaveStartScript, kAutomaticEngineCaption,
+                                        "Original Quake II", "Yamagi Quake II", "Q2PRO"}}));
   EXPECT_EQ(clipboardText(), commandLine(s()));
+  const std::string tip = w.toolTipText("Picture2");
+  EXPECT_EQ(tip.substr(tip.find('\n') + 1), clipboardText());
   EXPECT_TRUE(offeredFiles.empty());
 }
 

@@ -15,6 +15,7 @@
 #include "common/style.h"
 #include "common/widgets.h"
 #include "launch.h"
+#include "main/launch_menu.h"
 #include "main/main_events.h"
 #include "platform/platform.h"
 #include "settings.h"
@@ -44,10 +45,6 @@ MainWindow::MainWindow(Q2M& q2m) : FormWindow(forms::mainWindowForm()), q2m_(q2m
 
 void MainWindow::wireLaunchMenu() {
   launchMenu_ = new QMenu(this);
-  connect(launchMenu_->addAction(qs(kCopyCommandLine)), &QAction::triggered, this,
-          [this] { handle([this] { copyCommandLine(q2m_); }); });
-  connect(launchMenu_->addAction(qs(kSaveStartScript)), &QAction::triggered, this,
-          &MainWindow::saveStartScriptAs);
   for (const std::string_view name : kLaunchImages) {
     QWidget* image = widget(name);
     launchImages_.push_back(image);
@@ -69,6 +66,24 @@ void MainWindow::wireLaunchMenu() {
 
 void MainWindow::showLaunchMenu(const QPoint& globalPos) {
   if (!launchMenuOffered(q2m_)) return;
+  // Made anew each time: the engine checked is the choice in force now.
+  launchMenu_->clear();
+  const std::vector<LaunchMenuItem> items = launchMenuItems(q2m_);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].separatorBefore) launchMenu_->addSeparator();
+    QAction* action = launchMenu_->addAction(qs(items[i].caption));
+    action->setCheckable(items[i].checkable);
+    action->setChecked(items[i].checked);
+    connect(action, &QAction::triggered, this, [this, i] {
+      if (i == kCopyCommandLineItem) {
+        handle([this] { copyCommandLine(q2m_); });
+      } else if (i == kSaveStartScriptItem) {
+        saveStartScriptAs();
+      } else {
+        handle([this, i] { engineItemChosen(q2m_, i); });
+      }
+    });
+  }
   launchMenu_->popup(globalPos);
 }
 
@@ -161,8 +176,8 @@ void MainWindow::refresh() {
     if (mirror.text) static_cast<QLabel*>(widget)->setText(qs(*mirror.text));
     if (mirror.tab) static_cast<SvgPicture*>(widget)->setImage(forms::tabImage(*mirror.tab));
   }
-  // START SERVER's tool tip: the command line a click would run now.
-  const QString command = qs(commandLine(s_));
+  // START SERVER's tool tip: the engine, and the command line a click would run now.
+  const QString command = qs(launchToolTip(q2m_));
   for (QWidget* image : launchImages_) image->setToolTip(command);
   // The menu key opens the launch menu only while the launch button is enabled; otherwise it
   // does what it does in the focused element.

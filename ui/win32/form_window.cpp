@@ -299,6 +299,9 @@ void FormWindow::makeToolTips() {
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
                                ::GetModuleHandleW(nullptr), nullptr);
   if (!toolTip_) return;
+  // A tip may have lines of its own (the launch button's: the engine, then the command line); a
+  // long line wraps.
+  ::SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, 600);
   for (std::size_t i = 0; i < elements_.size(); ++i) {
     const Live& l = elements_[i];
     if (l.row->toolTip.empty()) continue;

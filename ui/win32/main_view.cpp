@@ -1,6 +1,7 @@
 #include "win32/main_view.h"
 
 #include "launch.h"
+#include "main/launch_menu.h"
 #include "main/main_elements.h"
 #include "main/main_events.h"
 #include "settings.h"
@@ -48,8 +49,8 @@ void MainView::refresh() {
     if (mirror.text) showText(e.name, *mirror.text);
     if (mirror.tab) showImage(e.name, forms::tabImage(*mirror.tab));
   }
-  // START SERVER's tool tip: the command line a click would run now.
-  const std::string command = commandLine(s_);
+  // START SERVER's tool tip: the engine, and the command line a click would run now.
+  const std::string command = launchToolTip(q2m_);
   showToolTip("Picture2", command);
   showToolTip("Picture3", command);
 }
@@ -101,14 +102,18 @@ void MainView::contextMenuAt(const forms::Element* element, POINT screen) {
 }
 
 void MainView::launchMenu(POINT screen) {
-  const int chosen = host_.chooseMenuItem(hwnd(), screen, {kCopyCommandLine, kSaveStartScript});
-  if (chosen == 0) {
+  const int chosen = host_.chooseMenuItem(hwnd(), screen, launchMenuItems(q2m_));
+  if (chosen < 0) return;
+  const auto item = static_cast<std::size_t>(chosen);
+  if (item == kCopyCommandLineItem) {
     handle([&] { copyCommandLine(q2m_); });
-  } else if (chosen == 1) {
+  } else if (item == kSaveStartScriptItem) {
     const std::string suffix = startScriptSuffix(q2m_);
     if (const auto path = host_.chooseSaveFile(hwnd(), suffix, startScriptName(q2m_))) {
       handle([&] { saveStartScript(q2m_, *path); });
     }
+  } else {
+    handle([&] { engineItemChosen(q2m_, item); });
   }
 }
 

@@ -13,11 +13,22 @@
 namespace tfp::win32 {
 namespace {
 
-int popupMenu(HWND owner, POINT screen, const std::vector<std::string>& items) {
+int popupMenu(HWND owner, POINT screen, const std::vector<LaunchMenuItem>& items) {
   HMENU menu = ::CreatePopupMenu();
   if (!menu) return -1;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    ::AppendMenuW(menu, MF_STRING, i + 1, widen(items[i]).c_str());
+    const LaunchMenuItem& item = items[i];
+    if (item.separatorBefore) ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    const UINT checked = item.checked ? MF_CHECKED : MF_UNCHECKED;
+    ::AppendMenuW(menu, MF_STRING | checked, i + 1, widen(item.caption).c_str());
+    if (item.checkable) {
+      // A choice of one among several: the round mark.
+      MENUITEMINFOW info = {};
+      info.cbSize = sizeof info;
+      info.fMask = MIIM_FTYPE;
+      info.fType = MFT_STRING | MFT_RADIOCHECK;
+      ::SetMenuItemInfoW(menu, static_cast<UINT>(i + 1), FALSE, &info);
+    }
   }
   // The owner comes to the front first, else the menu does not close when clicked elsewhere.
   if (owner) ::SetForegroundWindow(owner);

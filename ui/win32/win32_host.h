@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/dialog_host.h"
+#include "main/launch_menu.h"
 #include "win32/win32_util.h"
 
 namespace tfp {
@@ -31,7 +32,7 @@ class Win32Host : public DialogHost {
 
   // Shows a pop-up menu of `items` at a point of the screen; the index of the item chosen, or -1.
   using MenuChooser =
-      std::function<int(HWND owner, POINT screen, const std::vector<std::string>& items)>;
+      std::function<int(HWND owner, POINT screen, const std::vector<LaunchMenuItem>& items)>;
   // Asks where to save a file of the kind `suffix` names (".cmd"), offering `suggestedName`; the
   // path chosen (UTF-8), or nullopt when the user cancelled.
   using SaveFileChooser = std::function<std::optional<std::string>(
@@ -45,7 +46,7 @@ class Win32Host : public DialogHost {
   void setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
   void setMenuChooser(MenuChooser chooser) { menuChooser_ = std::move(chooser); }
   void setSaveFileChooser(SaveFileChooser chooser) { saveFileChooser_ = std::move(chooser); }
-  int chooseMenuItem(HWND owner, POINT screen, const std::vector<std::string>& items) {
+  int chooseMenuItem(HWND owner, POINT screen, const std::vector<LaunchMenuItem>& items) {
     return menuChooser_ ? menuChooser_(owner, screen, items) : -1;
   }
   std::optional<std::string> chooseSaveFile(HWND owner, const std::string& suffix,

@@ -11,6 +11,7 @@
 #include "common/style.h"
 #include "common/widgets.h"
 #include "launch.h"
+#include "main/launch_menu.h"
 #include "main/main_window.h"
 #include "program.h"
 #include "view_fixture.h"
@@ -141,9 +142,8 @@ class FormWindowsTest : public QObject {
       // START SERVER's images show the command line a click runs as their tool tip.
       const bool launchImage =
           window == int(Window::Q2M) && (row.name == "Picture2" || row.name == "Picture3");
-      QCOMPARE(widget->toolTip(), launchImage
-                                      ? QString::fromStdString(commandLine(program.q2m().state))
-                                      : qText(row.toolTip));
+      QCOMPARE(widget->toolTip(), launchImage ? QString::fromStdString(launchToolTip(program.q2m()))
+                                              : qText(row.toolTip));
       if (window != int(Window::Q2M)) {  // the main window shows its state before it opens
         QVERIFY2(widget->isHidden() == !row.visible, name);
         QVERIFY2(widget->isEnabled() == row.enabled, name);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "main/launch_menu.h"
 #include "main/main_events.h"
 #include "main/main_window.h"
 #include "platform/command_line.h"
@@ -200,7 +201,9 @@ class LaunchExtrasTest : public QObject {
     MainWindow& w = startAndShow(program);
     const QString tip = element(&w, "Picture2")->toolTip();
     QCOMPARE(element(&w, "Picture3")->toolTip(), tip);
-    const QStringList arguments = argumentsOf(tip);
+    // The engine in use first, then the command line.
+    QCOMPARE(tip.section('\n', 0, 0), QString("Original Quake II (no other engine detected)"));
+    const QStringList arguments = argumentsOf(tip.section('\n', 1));
     QVERIFY2(arguments.contains(serverArgument), qPrintable(tip));
     QVERIFY2(arguments.contains("ctf"), qPrintable(tip));
     QVERIFY2(arguments.contains(mapArgument), qPrintable(tip));
@@ -213,8 +216,8 @@ class LaunchExtrasTest : public QObject {
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(name, "Other name");
     const QString changed = element(&w, "Picture3")->toolTip();
-    QVERIFY(argumentsOf(changed).contains("Other name"));
-    QCOMPARE(loggedArguments(launch(dir, w)), argumentsOf(changed));
+    QVERIFY(argumentsOf(changed.section('\n', 1)).contains("Other name"));
+    QCOMPARE(loggedArguments(launch(dir, w)), argumentsOf(changed.section('\n', 1)));
 
     // Shown, the tool tip shows the command line as it stands, never as markup.
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5),
@@ -244,11 +247,12 @@ class LaunchExtrasTest : public QObject {
     QTRY_VERIFY(menu->isVisible());
     QStringList texts;
     for (const QAction* action : menu->actions()) texts.append(action->text());
-    QCOMPARE(texts, QStringList({kCopyCommandLine, kSaveStartScript}));
+    QCOMPARE(texts, QStringList({kCopyCommandLine, kSaveStartScript, "", kAutomaticEngineCaption,
+                                 "Original Quake II", "Yamagi Quake II", "Q2PRO"}));
     QGuiApplication::clipboard()->setText("before");
     clickAction(menu, kCopyCommandLine);
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(QGuiApplication::clipboard()->text(), tip);
+    QCOMPARE(QGuiApplication::clipboard()->text(), tip.section('\n', 1));
 
     // Saved from the menu key's menu, the script starts the game with the same arguments.
     int asked = 0;
