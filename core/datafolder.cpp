@@ -38,6 +38,15 @@ bool isOwnFileName(const std::string& name) {
   return stem == "MAPS" || stem == "MODS" || stem == "MAPCYCLE" || stem == "SETTINGS";
 }
 
+// Whether "<name>.tvn" could be the 8.3 short name that Windows (or wine) made up for another,
+// longer file name: a base of at most 8 characters holding the "~" that every such name has.
+bool couldBeShortName(const std::string& name) {
+  if (name.find('~') == std::string::npos) return false;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < name.size() && characters <= 8; ++characters) decodeUtf8(name, i);
+  return characters <= 8;
+}
+
 // Windows drops trailing dots and spaces from a path part, so "..", ". ." and "... " all climb.
 bool climbsUp(const std::string& part) {
   return std::count(part.begin(), part.end(), '.') >= 2 &&
@@ -65,7 +74,9 @@ std::string DataFolder::text(Platform& platform, const std::string& fileName) {
 
 std::optional<std::string> DataFolder::record(Platform& platform, const std::string& modName) {
   if (!isSafeModName(modName)) return std::nullopt;
-  return recordText(platform, modName);
+  std::string record = path(platform, modName + ".tvn");
+  if (record.empty()) return std::nullopt;
+  return record;
 }
 
 bool isSafeModName(const std::string& modName) {
@@ -74,7 +85,7 @@ bool isSafeModName(const std::string& modName) {
       return false;
     }
   }
-  return !isDeviceName(modName) && !isOwnFileName(modName);
+  return !isDeviceName(modName) && !isOwnFileName(modName) && !couldBeShortName(modName);
 }
 
 bool holdsInCodePage(const Platform& platform, const std::string& text) {

@@ -21,9 +21,10 @@ struct DataFolder {
   // The same path as the messages show it, also when the current directory cannot be read.
   static std::string text(Platform& platform, const std::string& fileName);
   static constexpr const char* kMapsFile = "maps.tvn";
+  static constexpr const char* kModsFile = "mods.tvn";
   static constexpr const char* kCycleFile = "mapcycle.tvn";
   static std::string mapsList(Platform& platform) { return path(platform, kMapsFile); }
-  static std::string modsList(Platform& platform) { return path(platform, "mods.tvn"); }
+  static std::string modsList(Platform& platform) { return path(platform, kModsFile); }
   static std::string cycleList(Platform& platform) { return path(platform, kCycleFile); }
   static std::string settings(Platform& platform) { return path(platform, "settings.tvn"); }
   // The file whose lock marks the data folder as in use by a running launcher.
@@ -33,14 +34,17 @@ struct DataFolder {
   static std::string recordText(Platform& platform, const std::string& modName) {
     return text(platform, modName + ".tvn");
   }
-  // The record file of a mod, or nullopt when the name could reach outside the data folder or
-  // name a device, so that it names no file the launcher may touch.
+  // The record file of a mod, or nullopt when the name could reach outside the data folder, name
+  // a device or another record, or when the current directory cannot be read, so that it names
+  // no file the launcher may touch.
   static std::optional<std::string> record(Platform& platform, const std::string& modName);
 };
 
 // True when a mod name can name a record file inside the data folder: no path separator, no
-// drive or stream colon, no character that file names may not hold, no device name, and not the
-// name of one of the program's own files (maps, mods, mapcycle, settings, in any case).
+// drive or stream colon, no character that file names may not hold, no device name, not the
+// name of one of the program's own files (maps, mods, mapcycle, settings, in any case), and not
+// a name that Windows could take for the 8.3 short name of another file (up to 8 characters with
+// a "~": "DEATHM~1" is "Deathmatch.tvn" there, and wine makes names like "DEAT~U1Y").
 bool isSafeModName(const std::string& modName);
 
 // Whether the data files' code page holds every character of the text.

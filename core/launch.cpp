@@ -28,16 +28,21 @@ std::string quoted(const std::string& quote, const std::string& value) {
   return quote + value + std::string(trailing, '\\') + quote;
 }
 
+// The mod's folder as the game gets it, on the command line and as the folder of maps.txt alike.
+std::string gameFolder(const std::string& folder) {
+  return withoutDoubleQuotes(folder);
+}
+
 // The mod's folder as one argument: as it is, or quoted when it holds a blank.
 std::string folderArgument(const std::string& folder) {
-  const std::string value = withoutDoubleQuotes(folder);
+  const std::string value = gameFolder(folder);
   return value.find_first_of(" \t") == std::string::npos ? value : quoted("\"", value);
 }
 
 }  // namespace
 
 std::string mapsTxtPath(Q2M& q2m) {
-  const std::string& folder = q2m.state.sFoldername;
+  const std::string folder = gameFolder(q2m.state.sFoldername);
   const std::string directory = q2m.platform.currentDirectory();
   if (directory.empty() || !isSafeFolderName(folder)) return {};
   const char sep = q2m.platform.pathSeparator();

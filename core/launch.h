@@ -12,8 +12,9 @@ struct Q2MState;
 inline constexpr const char* kCopyMessage =
     "Please copy 'Tavrin Fragstart Pro.exe' into your Quake2 directory.";
 
-// The path of maps.txt in the selected mod's folder, or empty when the folder name would put it
-// outside the game directory.
+// The path of maps.txt in the selected mod's folder, the folder the command line names (a `"` in
+// the folder name is a `'` in both), or empty when the folder name would put it outside the game
+// directory.
 std::string mapsTxtPath(Q2M& q2m);
 
 // prod9: writes the cycle to maps.txt, rotated by one (its first map last); failures are ignored.

@@ -3,7 +3,9 @@
 #include <new>
 
 #include "datafolder.h"
+#include "modrecord.h"
 #include "platform/platform.h"
+#include "q2m.h"
 #include "state.h"
 #include "textfile.h"
 
@@ -57,12 +59,22 @@ bool rewriteListFile(Platform& platform, const std::string& path, const ListBox&
   return writeLines(platform, path, {SlashList::join(list.items())});
 }
 
+bool commitListFile(Q2M& q2m, ListBox& list, ListBox changed, const std::string& fileName) {
+  if (!rewriteListFile(q2m.platform, DataFolder::path(q2m.platform, fileName), changed)) {
+    q2m.host.messageBox(cannotWriteMessage(DataFolder::text(q2m.platform, fileName)));
+    return false;
+  }
+  list = std::move(changed);
+  return true;
+}
+
 bool appendByReparse(Platform& platform, const std::string& path, ListBox& list,
                      const std::string& name) {
   const std::string line = SlashList::join(list.items()) + trimSpaces(name) + '/';
+  if (!writeLines(platform, path, {line})) return false;
   list.clear();
   list.addItems(SlashList::split(line));
-  return writeLines(platform, path, {line});
+  return true;
 }
 
 }  // namespace tfp

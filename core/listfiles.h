@@ -11,6 +11,7 @@
 namespace tfp {
 
 class Platform;
+class Q2M;
 struct Q2MState;
 
 // The one-line list format of the list files.
@@ -38,10 +39,17 @@ void mapcycle(Platform& platform, Q2MState& state);
 // Writes the list's items as the whole list file.
 bool rewriteListFile(Platform& platform, const std::string& path, const ListBox& list);
 
+// Writes `changed` as the whole list file `fileName` of the data folder and only then makes it
+// the list on screen, so that the list always shows what its file holds. A file that cannot be
+// written is told ("Tavrin Fragstart can't write the file <path>.") and the list stays as it was.
+// Returns whether the file was written.
+bool commitListFile(Q2M& q2m, ListBox& list, ListBox changed, const std::string& fileName);
+
 // Adds a typed name to a list the way the add dialogs do: the file gets the old items in list
-// order and then the name, trimmed of spaces, last; the list is refilled from that line (so a
-// sorted list shows it at its sorted place) and has no selection afterwards. Returns whether the
-// file was written.
+// order and then the name, trimmed of spaces, last; once it is written the list is refilled from
+// that line (so a sorted list shows the name at its sorted place, and a "/" in it makes several
+// items) and has no selection. Returns whether the file was written; the list is unchanged when
+// it was not.
 bool appendByReparse(Platform& platform, const std::string& path, ListBox& list,
                      const std::string& name);
 

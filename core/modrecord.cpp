@@ -208,11 +208,17 @@ void savesettings(Q2M& q2m) {
   }
 }
 
+bool isValidNewModName(const Platform& platform, const std::string& name) {
+  // The empty name is the record ".tvn" that every step uses when no mod is selected; a name the
+  // list file cannot hold would come back as another name after a restart.
+  return !name.empty() && isSafeModName(name) && holdsInCodePage(platform, name);
+}
+
 CreateResult createRecord(Platform& platform, const ModFields& fields) {
-  // A name the list file cannot hold would come back as another name after a restart.
   const std::string name = trimSpaces(fields.mname);
+  if (!isValidNewModName(platform, name)) return CreateResult::InvalidName;
   const auto path = DataFolder::record(platform, name);
-  if (!path || !holdsInCodePage(platform, name)) return CreateResult::InvalidName;
+  if (!path) return CreateResult::WriteFailed;  // the current directory is gone
   auto lines = descriptorLines(fields);
   for (std::size_t i = kDescriptorLines; i < kRecordLines; ++i) lines.push_back(newModLine(i));
   return writeLines(platform, *path, lines) ? CreateResult::Written : CreateResult::WriteFailed;
@@ -261,8 +267,10 @@ void missingRecordPath(Q2M& q2m) {
                       DataFolder::recordText(q2m.platform, name) + ". Please add the mod '" + name +
                       "' a second time.");
   prod4(s);
-  s.List2.removeItem(s.List2.selectedIndex());
-  rewriteListFile(q2m.platform, DataFolder::modsList(q2m.platform), s.List2);
+  ListBox changed = s.List2;
+  changed.removeItem(s.List2.selectedIndex());
+  // A mods.tvn that cannot be written is told, and the mod stays listed as the file lists it.
+  commitListFile(q2m, s.List2, std::move(changed), DataFolder::kModsFile);
 }
 
 }  // namespace tfp

@@ -45,10 +45,15 @@ void savesettings(Q2M& q2m);
 // The message when a file cannot be written.
 std::string cannotWriteMessage(const std::string& path);
 
+// Whether a new mod may take `name` (already trimmed of spaces): not empty, a name that can name
+// a record (isSafeModName), and one that the list file's code page holds.
+bool isValidNewModName(const Platform& platform, const std::string& name);
+
 enum class CreateResult { Written, InvalidName, WriteFailed };
 // Writes a new record from the add dialog's fields, named by the trimmed mod name, with the
-// settings of a new mod. An existing record of that name is replaced. A name that cannot name a
-// record, or that the list file's code page cannot hold, is InvalidName.
+// settings of a new mod. An existing record of that name is replaced. A name that is not a valid
+// new mod name is InvalidName; a record that cannot be written (also when the current directory
+// cannot be read) is WriteFailed.
 CreateResult createRecord(Platform& platform, const ModFields& fields);
 
 // prodedit1: rewrites the record named by `fields.mname`: lines 1 to 12 from the fields, 13 to 23
@@ -64,7 +69,8 @@ std::optional<ModFields> readForEdit(Q2M& q2m);
 void prod6(Q2M& q2m);
 
 // Tells the user the record is missing, turns the mod controls off and removes the selected mod
-// from the mod list and mods.tvn. The record file itself stays.
+// from the mod list and mods.tvn. The record file itself stays. A mods.tvn that cannot be written
+// is told as well, and the mod stays in the list, as in the file.
 void missingRecordPath(Q2M& q2m);
 
 // A check box's value as a record line.

@@ -151,7 +151,8 @@ void ShowSingleMapView(Q2MState& state);
 // Shows the cycle panel and the cycle tab as active.
 void ShowCycleView(Q2MState& state);
 
-// Clears List4c when its first item is the placeholder "List4c" that it starts with.
+// Clears List4c when its first item is the placeholder "List4c" that it starts with. Only
+// start-up calls it, before mapcycle.tvn is loaded: after that "List4c" is a map like any other.
 void removeCyclePlaceholder(Q2MState& state);
 // Enters the cycle view: List3c offers a fresh copy of the map list, the map buttons go off and
 // no map title is shown.

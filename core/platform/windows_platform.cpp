@@ -185,6 +185,14 @@ std::unique_ptr<ByteReader> WindowsPlatform::openForReading(const std::string& p
 
 bool WindowsPlatform::replaceFile(const std::string& path, const std::string& bytes) {
   if (path.empty()) return false;
+  // A read-only file is not replaced. Windows refuses to move a file over one, but wine does
+  // not, so the attribute is checked here.
+  const auto target = widePath(path);
+  if (!target) return false;
+  const DWORD attributes = ::GetFileAttributesW(target->c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return false;
+  }
   // The temporary file goes into the target's folder, so that the rename stays on one volume.
   // "C:name" is a name in drive C's current directory; a later colon is no folder's end.
   std::size_t folderEnd = path.find_last_of("\\/");

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "datafolder.h"
 #include "launch.h"
 #include "settings.h"
 #include "text.h"
@@ -239,11 +240,13 @@ TEST_F(LaunchTest, FolderNamesOutsideTheGameDirectoryAreAFailedWrite) {
 TEST_F(LaunchTest, ServerNameAndFolderAreOneArgumentEach) {
   prepare();
   makeDir("my mod");
+  makeDir("it's mod");
   const struct {
     const char* name;
     const char* serverName;
     const char* folder;
-    std::string expected;  // the stand-in's log from "game" to the map
+    std::string expected;              // the stand-in's log from "game" to the map
+    const char* gameFolder = nullptr;  // the folder the game gets, when not `folder` as it is
   } cases[] = {
       {"a quote cannot add commands", "x\" ;exec evil.cfg \"", "ctf",
        "arg:game\narg:ctf\narg:+\narg:maxclients\narg:8+set\narg:hostname\n"
@@ -257,6 +260,11 @@ TEST_F(LaunchTest, ServerNameAndFolderAreOneArgumentEach) {
       {"a folder with a space", "Srv", "my mod",
        "arg:game\narg:my mod\narg:+\narg:maxclients\narg:8+set\narg:hostname\narg:Srv\n"
        "arg:+map\narg:q2dm2\n"},
+      // maps.txt goes to the folder that the command line names
+      {"a folder with a quote", "Srv", "it\"s mod",
+       "arg:game\narg:it's mod\narg:+\narg:maxclients\narg:8+set\narg:hostname\narg:Srv\n"
+       "arg:+map\narg:q2dm2\n",
+       "it's mod"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,9 +274,8 @@ TEST_F(LaunchTest, ServerNameAndFolderAreOneArgumentEach) {
     Command1(q2m);
     const std::string log = standInLog();
     EXPECT_NE(log.find(c.expected), std::string::npos) << log;
-    EXPECT_NE(log.find(std::string("maps.txt:") + c.folder + "\nmap:q2dm2\nend\n"),
-              std::string::npos)
-        << log;
+    const std::string gameFolder = c.gameFolder ? c.gameFolder : c.folder;
+    EXPECT_NE(log.find("maps.txt:" + gameFolder + "\nmap:q2dm2\nend\n"), std::string::npos) << log;
     EXPECT_EQ(state.Text1.text, c.serverName) << "the window keeps the name as typed";
   }
   // The worked example's folder and name stay exactly as they were.
@@ -296,6 +303,11 @@ TEST_F(LaunchTest, NoCurrentDirectoryReadsWritesAndStartsNothing) {
   other.List2LostFocus();
   other.state.setText(TextId::sfrag, "5");  // a save that fails: the missing-record path
   Command1(other);                          // single-map view: the copy message
+  // No record is built from the root either: there is none, and none can be made.
+  EXPECT_EQ(DataFolder::record(platform, "m"), std::nullopt);
+  ModFields m;
+  m.mname = "m";
+  EXPECT_EQ(createRecord(platform, m), CreateResult::WriteFailed);
   ShowCycleView(other.state);
   Command1(other);  // cycle view: maps.txt is skipped, and the game is not started either
   unloadSequence(other);
@@ -306,6 +318,7 @@ TEST_F(LaunchTest, NoCurrentDirectoryReadsWritesAndStartsNothing) {
     EXPECT_EQ(entry, "replace ") << "only the path that names no file";
   }
   EXPECT_FALSE(std::filesystem::exists("/tvnFiles/settings.tvn"));
+  EXPECT_FALSE(std::filesystem::exists("/tvnFiles/m.tvn"));
   EXPECT_FALSE(std::filesystem::exists("/maps.txt"));
 }
 #endif

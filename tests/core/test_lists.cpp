@@ -154,6 +154,22 @@ TEST_F(ListFilesTest, AppendByReparseWritesTheNewNameLastAndShowsItSorted) {
   EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "a/b/q2dm1/q2dm1/Q2DM2/q2dm3//\r\n");
 }
 
+// The list changes only with its file: an append that cannot be written leaves both as they were.
+TEST_F(ListFilesTest, AnAppendThatCannotBeWrittenLeavesTheListAsItWas) {
+  prod1(platform);
+  writeBytes("tvnFiles/maps.tvn", "q2dm3/q2dm1/\r\n");
+  prod2(platform, state);
+  state.List1.setSelectedIndex(1);
+  setReadOnly("tvnFiles/maps.tvn", true);
+  EXPECT_FALSE(appendByReparse(platform, at("tvnFiles/maps.tvn"), state.List1, "q2dm2"));
+  setReadOnly("tvnFiles/maps.tvn", false);
+  EXPECT_EQ(state.List1.items(), (Items{"q2dm1", "q2dm3"}));
+  EXPECT_EQ(state.List1.selectedIndex(), 1);
+  EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm3/q2dm1/\r\n");
+  EXPECT_FALSE(appendByReparse(platform, at("no-such-folder/maps.tvn"), state.List1, "q2dm2"));
+  EXPECT_EQ(state.List1.items(), (Items{"q2dm1", "q2dm3"}));
+}
+
 TEST_F(ListFilesTest, LoadsTenThousandNamesWellUnderASecond) {
   prod1(platform);
   Items names;

@@ -204,6 +204,24 @@ TEST_F(ModRecordTest, ARecordThatCannotBeSavedIsReportedAndItsModRemoved) {
   }
 }
 
+// The missing-record path removes the mod only as far as mods.tvn can be written: the list on
+// screen stays what the file lists.
+TEST_F(ModRecordTest, AMissingRecordWhoseModListCannotBeWrittenLeavesTheModListed) {
+  removeFile("tvnFiles/other.tvn");
+  loadLists();
+  clickMod("other");
+  q2m.List2LostFocus();
+  setReadOnly("tvnFiles/mods.tvn", true);
+  state.setText(TextId::sfrag, "2");
+  setReadOnly("tvnFiles/mods.tvn", false);
+  EXPECT_EQ(host.messages,
+            (Lines{missingMessage("other"),
+                   "Tavrin Fragstart can't write the file " + at("tvnFiles/mods.tvn") + "."}));
+  EXPECT_EQ(state.List2.items(), (Lines{"ctf", "other"}));
+  EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/other/\r\n");
+  EXPECT_FALSE(state.sfrag.enabled) << "the mod controls go off all the same";
+}
+
 TEST_F(ModRecordTest, ARecordThatCannotBeWrittenIsReportedAndTheModStays) {
   using Fault = testing::FaultyPlatform::Fault;
   const std::string cannotWrite =
@@ -290,10 +308,6 @@ TEST_F(ModRecordTest, CreateWritesTheNewModRecord) {
   const Lines lines = recordFileLines("ctf");
   EXPECT_EQ((Lines{lines[1], lines[2], lines[3], lines[4], lines[5], lines[12], lines[21]}),
             (Lines{"Capturelimit", "+set capturelimit", "1", " spaced caption ", "", "0", ""}));
-
-  f.mname = "   ";  // spaces only: the record named just ".tvn"
-  ASSERT_EQ(createRecord(platform, f), CreateResult::Written);
-  EXPECT_TRUE(exists("tvnFiles/.tvn"));
 }
 
 TEST_F(ModRecordTest, NamesThatCouldLeaveTheDataFolderNameNoRecord) {
@@ -302,16 +316,24 @@ TEST_F(ModRecordTest, NamesThatCouldLeaveTheDataFolderNameNoRecord) {
                          "nul.txt",   "Com1",       "lpt9 ",     "a|b",    "a?",
                          "tab\there", "q\"uote",    "maps",      "MODS",   "MapCycle",
                          "settings",  " Settings ", "\u03A9mega" /* not in the code page */};
-  for (const char* name : names) {
+  // The record ".tvn" that every step uses when no mod is selected, and names that Windows or
+  // wine could take for the short name of another record.
+  const char* alsoRefused[] = {
+      "", "   ", "DEAT~U1Y", "deathm~1", "~1", "a~", "\u00E9\u00E9\u00E9\u00E9~\u00E9\u00E9\u00E9"};
+  const auto expectRefused = [this](const char* name) {
     ModFields f;
     f.mname = name;
     EXPECT_EQ(createRecord(platform, f), CreateResult::InvalidName) << name;
-  }
+  };
+  for (const char* name : names) expectRefused(name);
+  for (const char* name : alsoRefused) expectRefused(name);
   EXPECT_FALSE(exists("evil.tvn"));
+  EXPECT_FALSE(exists("tvnFiles/.tvn"));
   EXPECT_TRUE(listDir("tvnFiles/sub").empty());
   EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm1/\r\n");
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/other/\r\n");
-  for (const char* name : {"CTF 2", "Rocket Arena", "m\u00E9ga", "...", "com10", "maps2"}) {
+  for (const char* name : {"CTF 2", "Rocket Arena", "m\u00E9ga", "...", "com10", "maps2",
+                           "Deathmatch~1", "\u00E9\u00E9\u00E9\u00E9~\u00E9\u00E9\u00E9\u00E9"}) {
     ModFields f;
     f.mname = name;
     EXPECT_EQ(createRecord(platform, f), CreateResult::Written) << name;

@@ -265,6 +265,57 @@ TEST_F(WindowsPlatformTest, NamesThatCouldReachAnotherFileOrADeviceTouchNothing)
   EXPECT_EQ(recorder.openForReading(at("tvnFiles")), nullptr);
 }
 
+// Windows refuses to move a file over a read-only one, but wine does not: the read-only
+// attribute is what keeps the file.
+TEST_F(WindowsPlatformTest, AReadOnlyFileIsNeverReplaced) {
+  writeCrlfLines("record.tvn", {"old"});
+  const std::wstring path = fsPath(at("record.tvn")).wstring();
+  ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(writeLines(recorder, at("record.tvn"), {"new"}));
+  EXPECT_EQ(readBytes("record.tvn"), "old\r\n");
+  EXPECT_NE(::GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  EXPECT_EQ(listDir("."), Lines{"record.tvn"}) << "temporary file left";
+  ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL));
+  EXPECT_TRUE(writeLines(recorder, at("record.tvn"), {"new"}));
+  EXPECT_EQ(readBytes("record.tvn"), "new\r\n");
+}
+
+// A mod named like the 8.3 short name of another mod's record would open that record: such a
+// name makes no record, and names none to load, save or delete.
+TEST_F(WindowsPlatformTest, AModNamedLikeAnotherRecordsShortNameTouchesNoRecord) {
+  prod1(recorder);
+  ModFields deathmatch;
+  deathmatch.mname = "Deathmatch";
+  ASSERT_EQ(createRecord(recorder, deathmatch), CreateResult::Written);
+  const std::string record = readBytes("tvnFiles/Deathmatch.tvn");
+  wchar_t shortPath[MAX_PATH];
+  const DWORD size =
+      ::GetShortPathNameW(fsPath(at("tvnFiles/Deathmatch.tvn")).c_str(), shortPath, MAX_PATH);
+  ASSERT_GT(size, 0u);
+  ASSERT_LT(size, static_cast<DWORD>(MAX_PATH));
+  const std::string alias = fs::path(std::wstring(shortPath, size)).stem().u8string();
+  if (alias == "Deathmatch") GTEST_SKIP() << "this volume makes no short names";
+  ASSERT_NE(alias.find('~'), std::string::npos) << alias;
+
+  ModFields f;
+  f.mname = alias;
+  EXPECT_EQ(createRecord(recorder, f), CreateResult::InvalidName) << alias;
+  // The same name from a list made elsewhere: selecting it, saving and deleting it reach nothing.
+  writeBytes("tvnFiles/mods.tvn", "Deathmatch/" + alias + "/\r\n");
+  loadSequence(app);
+  const Lines& mods = app.state.List2.items();
+  const auto index = std::find(mods.begin(), mods.end(), alias) - mods.begin();
+  ASSERT_LT(index, static_cast<long>(mods.size()));
+  app.List2GotFocus();
+  ASSERT_TRUE(app.state.select(ListId::List2, static_cast<int>(index)));
+  prod6(app);
+  EXPECT_EQ(readBytes("tvnFiles/Deathmatch.tvn"), record);
+  app.List2LostFocus();
+  app.state.setText(TextId::sfrag, "7");  // the missing-record path
+  EXPECT_EQ(readBytes("tvnFiles/Deathmatch.tvn"), record);
+  EXPECT_EQ(app.state.List2.items(), Lines{"Deathmatch"});
+}
+
 TEST_F(WindowsPlatformTest, AFileAnotherProgramHoldsOpenStaysWhole) {
   writeCrlfLines("record.tvn", {"old"});
   // Open as the C runtime opens files: others may read and write, but not delete or rename it.

@@ -97,6 +97,13 @@ bool GameDirTest::exists(const std::string& relative) const {
   return fs::exists(fs::symlink_status(fsPath(at(relative)), ignored));
 }
 
+void GameDirTest::setReadOnly(const std::string& relative, bool readOnly) const {
+  // On Windows this is the read-only attribute.
+  const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(fsPath(at(relative)), readOnly ? write : fs::perms::owner_write,
+                  readOnly ? fs::perm_options::remove : fs::perm_options::add);
+}
+
 bool GameDirTest::removeFile(const std::string& relative) const {
   std::error_code ignored;
   return fs::remove(fsPath(at(relative)), ignored);

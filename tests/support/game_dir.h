@@ -37,6 +37,9 @@ class GameDirTest : public ::testing::Test {
   // Makes tvnFiles (and other folders).
   void makeDir(const std::string& relative) const;
   bool exists(const std::string& relative) const;
+  // Takes every write permission from a file (read-only), or gives its owner write permission
+  // back. A test gives it back before it ends: Windows removes no read-only file.
+  void setReadOnly(const std::string& relative, bool readOnly) const;
   // Removes a file; false when there was none.
   bool removeFile(const std::string& relative) const;
   std::string readBytes(const std::string& relative) const;

@@ -12,7 +12,18 @@
 namespace tfp {
 
 void maplist(Q2M& q2m, const std::string& typed) {
-  appendByReparse(q2m.platform, DataFolder::mapsList(q2m.platform), q2m.state.List1, typed);
+  // Each "/" ends one map, and every one of them must reach the game as one map argument.
+  for (const std::string& map : SlashList::split(trimSpaces(typed) + '/')) {
+    if (!isSafeMapName(q2m.platform, map)) {
+      q2m.host.messageBox(kInvalidMapNameMessage);
+      return;
+    }
+  }
+  if (!appendByReparse(q2m.platform, DataFolder::mapsList(q2m.platform), q2m.state.List1, typed)) {
+    // The dialog stays open, so nothing typed is lost.
+    q2m.host.messageBox(cannotWriteMessage(DataFolder::text(q2m.platform, DataFolder::kMapsFile)));
+    return;
+  }
   q2m.host.closeWindow(Window::q2map);
 }
 
@@ -51,32 +62,36 @@ std::string modExistsMessage(const std::string& modName) {
 }
 
 void q2modQuit(Q2M& q2m, const ModFields& fields) {
-  if (fields.mname.empty()) {
+  const std::string name = trimSpaces(fields.mname);
+  if (name.empty()) {
     q2m.host.messageBox(kInvalidModNameMessage);
     return;
   }
   prod1(q2m.platform);
   // One record per name: a second entry would share, and then lose, the first one's record.
-  const std::string name = trimSpaces(fields.mname);
   for (const std::string& mod : q2m.state.List2.items()) {
     if (sameIgnoringCase(mod, name)) {
       q2m.host.messageBox(modExistsMessage(mod));
       return;
     }
   }
-  switch (createRecord(q2m.platform, fields)) {
-    case CreateResult::InvalidName:
-      q2m.host.messageBox(kInvalidModNameMessage);
-      return;
-    case CreateResult::WriteFailed:
-      // No entry in the list without its record.
-      q2m.host.messageBox(recordNotWrittenMessage(q2m, name));
-      return;
-    case CreateResult::Written:
-      break;
+  if (!isValidNewModName(q2m.platform, name)) {
+    q2m.host.messageBox(kInvalidModNameMessage);
+    return;
   }
-  // q2modlist
-  appendByReparse(q2m.platform, DataFolder::modsList(q2m.platform), q2m.state.List2, fields.mname);
+  // q2modlist first: the record is made only for a mod that mods.tvn lists.
+  const ListBox listed = q2m.state.List2;
+  if (!appendByReparse(q2m.platform, DataFolder::modsList(q2m.platform), q2m.state.List2,
+                       fields.mname)) {
+    q2m.host.messageBox(cannotWriteMessage(DataFolder::text(q2m.platform, DataFolder::kModsFile)));
+    return;
+  }
+  if (createRecord(q2m.platform, fields) != CreateResult::Written) {
+    q2m.host.messageBox(recordNotWrittenMessage(q2m, name));
+    // No mod listed without its record: mods.tvn goes back to the mods it listed.
+    commitListFile(q2m, q2m.state.List2, listed, DataFolder::kModsFile);
+    return;
+  }
   q2m.host.closeWindow(Window::q2mod);
 }
 

@@ -23,7 +23,14 @@ inline constexpr const char* kInvalidModNameMessage = "Please insert a valid Mod
 // compares file names, without regard to case).
 std::string modExistsMessage(const std::string& modName);
 
-// maplist: adds the typed map (trimmed) to the map list and maps.tvn, then closes q2map.
+// The message when what was typed in the add-map dialog holds a map that cannot be one map
+// argument of the game or that the code page of maps.tvn lacks.
+inline constexpr const char* kInvalidMapNameMessage = "Please insert a valid map name.";
+
+// maplist: adds the typed map (trimmed) to the map list and maps.tvn, then closes q2map. Each map
+// of what was typed ("a/b" is two) must be a safe map name (isSafeMapName), else the message is
+// shown; that and a maps.tvn that cannot be written leave the list as it was and the dialog open
+// with what was typed. A blank text adds an empty entry.
 void maplist(Q2M& q2m, const std::string& typed);
 // The maps installed for the game, offered as completion when a map is typed in the add-map
 // dialog: every maps/*.bsp in baseq2 and in the mods' folders, loose or in their archives,
@@ -40,10 +47,11 @@ inline bool optionFieldsEnabled(int check) {
   return check == 1;
 }
 
-// QUIT of the add-mod dialog: writes the new mod's record, adds the mod to the mod list and
-// mods.tvn, and closes the dialog. A name that cannot name a mod, a mod that is in the list
-// already, or a record that cannot be written, is told and the dialog stays open with what was
-// typed.
+// QUIT of the add-mod dialog: adds the mod to the mod list and mods.tvn, then writes its record,
+// and closes the dialog. A name that is empty after trimming or cannot name a mod, a mod that is
+// in the list already, a mods.tvn that cannot be written, or a record that cannot be written
+// (mods.tvn then goes back to the mods it listed), is told and the dialog stays open with what
+// was typed.
 void q2modQuit(Q2M& q2m, const ModFields& fields);
 
 // The edit-mod dialog's load: the selected mod's record, or nullopt (after the missing-record

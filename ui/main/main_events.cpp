@@ -22,11 +22,7 @@ void removeSelected(Q2M& q2m, ListBox& list, const std::string& fileName) {
   } else {
     changed.removeItem(list.selectedIndex());
   }
-  if (rewriteListFile(q2m.platform, DataFolder::path(q2m.platform, fileName), changed)) {
-    list = std::move(changed);
-  } else {
-    q2m.host.messageBox(cannotWriteMessage(DataFolder::text(q2m.platform, fileName)));
-  }
+  commitListFile(q2m, list, std::move(changed), fileName);
 }
 
 }  // namespace
@@ -43,9 +39,16 @@ void Command8Click(Q2M& q2m) {
 
 void Command7Click(Q2M& q2m) {
   Q2MState& s = q2m.state;
+  ListBox changed = s.List2;
+  changed.removeItem(s.List2.selectedIndex());
+  // The record goes only once mods.tvn no longer lists the mod: a mod whose list cannot be
+  // written stays, with its record.
+  if (!rewriteListFile(q2m.platform, DataFolder::modsList(q2m.platform), changed)) {
+    q2m.host.messageBox(cannotWriteMessage(DataFolder::text(q2m.platform, DataFolder::kModsFile)));
+    return;
+  }
   prod6(q2m);
-  s.List2.removeItem(s.List2.selectedIndex());
-  rewriteListFile(q2m.platform, DataFolder::modsList(q2m.platform), s.List2);
+  s.List2 = std::move(changed);
   prod4(s);
 }
 
@@ -67,14 +70,15 @@ void Picture5Click(Q2M& q2m) {
 }
 
 void Picture4Click(Q2M& q2m) {
-  removeCyclePlaceholder(q2m.state);
+  // Only start-up meets the placeholder: here "List4c" is a map of the cycle like any other.
   enterCycleView(q2m.state);
 }
 
 void plusClick(Q2M& q2m) {
   Q2MState& s = q2m.state;
-  s.List4c.addItem(s.List3c.currentText());
-  rewriteListFile(q2m.platform, DataFolder::cycleList(q2m.platform), s.List4c);
+  ListBox changed = s.List4c;
+  changed.addItem(s.List3c.currentText());
+  commitListFile(q2m, s.List4c, std::move(changed), DataFolder::kCycleFile);
 }
 
 void minusClick(Q2M& q2m) {
@@ -106,8 +110,9 @@ bool saveStartScript(Q2M& q2m, const std::string& path) {
 }
 
 void clearClick(Q2M& q2m) {
-  q2m.state.List4c.clear();
-  rewriteListFile(q2m.platform, DataFolder::cycleList(q2m.platform), q2m.state.List4c);
+  ListBox changed = q2m.state.List4c;
+  changed.clear();
+  commitListFile(q2m, q2m.state.List4c, std::move(changed), DataFolder::kCycleFile);
 }
 
 }  // namespace tfp

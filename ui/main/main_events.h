@@ -16,17 +16,22 @@ inline constexpr const char* kSelectMapMessage = "Please select a map and try ag
 void Command6Click(Q2M& q2m);
 // Command8, "Edit mod": the mod controls go off and the edit-mod dialog is shown.
 void Command8Click(Q2M& q2m);
-// Command7, "Remove mod": deletes the selected mod's record and removes it from the list.
+// Command7, "Remove mod": removes the selected mod from the list and mods.tvn, then deletes its
+// record and turns the mod controls off. A mods.tvn that cannot be written is told, and the mod
+// stays listed with its record.
 void Command7Click(Q2M& q2m);
 // Command2, "Add map to list": shows the add-map dialog.
 void Command2Click(Q2M& q2m);
-// Command3, "Remove map": removes the selected map from the list and maps.tvn.
+// Command3, "Remove map": removes the selected map from the list and maps.tvn (a file that
+// cannot be written is told, and the list stays as the file is).
 void Command3Click(Q2M& q2m);
 // Picture5, the SINGLE tab: the single-map view.
 void Picture5Click(Q2M& q2m);
-// Picture4, the CYCLE tab: the cycle view, offering a fresh copy of the map list.
+// Picture4, the CYCLE tab: the cycle view, offering a fresh copy of the map list. The cycle
+// itself stays as it is, whatever its first map is named.
 void Picture4Click(Q2M& q2m);
-// plus: adds the offered map to the end of the cycle.
+// plus: adds the offered map to the end of the cycle. As for minus and clear, a mapcycle.tvn that
+// cannot be written is told and the cycle stays as the file is.
 void plusClick(Q2M& q2m);
 // minus: removes the selected entry from the cycle.
 void minusClick(Q2M& q2m);

@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "carried_page.h"
 #include "dialogs/dialog_host.h"
 #include "dialogs/dialog_logic.h"
 #include "listfiles.h"
+#include "settings.h"
+#include "support/faulty_platform.h"
 #include "support/launcher_fixture.h"
 
 namespace tfp {
@@ -95,11 +98,6 @@ TEST_F(DialogLogicTest, AddingAModThatIsListedAlreadyIsRefused) {
   }
   EXPECT_EQ(modExistsMessage("dm"),
             "The mod 'dm' exists already. Please use \"Edit mod\" to change it.");
-  ModFields blank;
-  blank.mname = "  ";  // passes the check: the record named just ".tvn"
-  q2modQuit(q2m, blank);
-  EXPECT_TRUE(exists("tvnFiles/.tvn"));
-  EXPECT_EQ(state.List2.items(), (Lines{"", "dm"}));
 }
 
 TEST_F(DialogLogicTest, AModRemovedAfterAMissingRecordCanBeAddedAgain) {
@@ -115,7 +113,10 @@ TEST_F(DialogLogicTest, AModRemovedAfterAMissingRecordCanBeAddedAgain) {
 }
 
 TEST_F(DialogLogicTest, AddModRefusesNamesThatNameNoRecord) {
-  for (const char* name : {"", "../up", "a\\b", "C:x", "nul", "what?", "mods", "\u03A9"}) {
+  // Spaces only would be the record ".tvn" that every step uses when no mod is selected; a "~"
+  // in a name as short as an 8.3 name could reach another mod's record on Windows.
+  for (const char* name : {"", "   ", "../up", "a\\b", "C:x", "nul", "what?", "mods", "\u03A9",
+                           "DEAT~U1Y", "DEATHM~1"}) {
     ModFields f;
     f.mname = name;
     host.messages.clear();
@@ -127,6 +128,98 @@ TEST_F(DialogLogicTest, AddModRefusesNamesThatNameNoRecord) {
   EXPECT_EQ(state.List2.items(), Lines{"dm"});
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "dm/\r\n");
   EXPECT_EQ(listDir("tvnFiles").size(), 4u) << "only the three list files and dm.tvn";
+  EXPECT_FALSE(exists("tvnFiles/.tvn"));
+}
+
+// What is typed in the add-map dialog becomes map arguments of the game: each map of it ("a/b" is
+// two) must travel as one argument and come back from maps.tvn as it was typed.
+TEST_F(DialogLogicTest, AddMapRefusesNamesThatCannotBeOneMapArgument) {
+  const char* refused[] = {"dm7 +exec evil", "q2dm1;quit", "a+b",    "say\"hi",  "q2dm1/x y",
+                           "tab\there",      "bell\x07",   "\u03A9", "\xC2\x9D", " a / b "};
+  for (const char* typed : refused) {
+    for (const bool byEnter : {true, false}) {
+      SCOPED_TRACE(std::string(typed) + (byEnter ? " (Enter)" : " (QUIT)"));
+      host.messages.clear();
+      byEnter ? q2mapEnter(q2m, typed) : q2mapQuit(q2m, typed);
+      EXPECT_EQ(host.messages, Lines{kInvalidMapNameMessage});
+      EXPECT_TRUE(host.closed.empty()) << "the dialog stays open with what was typed";
+      EXPECT_EQ(state.List1.items(), Lines{"q2dm2"});
+      EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm2/\r\n");
+    }
+  }
+  EXPECT_EQ(std::string(kInvalidMapNameMessage), "Please insert a valid map name.");
+  host.messages.clear();
+  q2mapEnter(q2m, " m\u00E9ga/q2dm1 ");  // the code page holds "\u00E9"
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(state.List1.items(), (Lines{"m\u00E9ga", "q2dm1", "q2dm2"}));
+  EXPECT_EQ(host.closed, std::vector<Window>{Window::q2map});
+}
+
+// A list or record write that fails is told and the dialog stays open with what was typed; the
+// list on screen stays what maps.tvn or mods.tvn holds, and no mod is listed without its record or
+// has a record without being listed.
+TEST_F(DialogLogicTest, AddDialogsWhoseWriteFailsStayOpenAndLeaveListsAndRecordsAgreeing) {
+  using Fault = testing::FaultyPlatform::Fault;
+  testing::FaultyPlatform faulty;
+  testing::RecordingHost otherHost;
+  Q2M other(faulty, otherHost);
+  loadSequence(other);
+  ModFields ctf;
+  ctf.mname = " CTF ";
+  const auto addMap = [&] { q2mapEnter(other, "q2dm1"); };
+  const auto addMod = [&] { q2modQuit(other, ctf); };
+  const struct {
+    const char* name;
+    std::function<void()> add;
+    const char* failingFile;  // the file whose write fails
+    Window dialog;
+  } cases[] = {
+      {"add map, maps.tvn", addMap, "maps.tvn", Window::q2map},
+      {"add mod, mods.tvn", addMod, "mods.tvn", Window::q2mod},
+      {"add mod, its record", addMod, "CTF.tvn", Window::q2mod},
+  };
+  const Fault readOnly = Fault::None;  // no step fails: the file itself is read-only
+  for (const auto& c : cases) {
+    for (const Fault fault : {Fault::Write, Fault::Close, Fault::Rename, readOnly}) {
+      SCOPED_TRACE(std::string(c.name) + ", fault " + std::to_string(static_cast<int>(fault)));
+      const std::string failing = std::string("tvnFiles/") + c.failingFile;
+      // A read-only record of that name, left behind by a mod that was removed, stays as it was.
+      const bool recordFails = failing == "tvnFiles/CTF.tvn";
+      if (recordFails && fault == readOnly) writeBytes(failing, "old record\r\n");
+      const std::string maps = readBytes("tvnFiles/maps.tvn");
+      const std::string mods = readBytes("tvnFiles/mods.tvn");
+      otherHost.messages.clear();
+      otherHost.closed.clear();
+      faulty.fault = fault;
+      faulty.onlyFile = c.failingFile;
+      if (fault == readOnly) setReadOnly(failing, true);
+      c.add();
+      if (fault == readOnly) setReadOnly(failing, false);
+      faulty.fault = Fault::None;
+      EXPECT_EQ(otherHost.messages, Lines{"Tavrin Fragstart can't write the file " +
+                                          at("tvnFiles/") + c.failingFile + "."});
+      EXPECT_TRUE(otherHost.closed.empty()) << "the dialog stays open";
+      EXPECT_EQ(other.state.List1.items(), Lines{"q2dm2"});
+      EXPECT_EQ(other.state.List2.items(), Lines{"dm"});
+      EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), maps);
+      EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), mods);
+      if (recordFails && fault == readOnly) {
+        EXPECT_EQ(readBytes(failing), "old record\r\n");
+        removeFile(failing);
+      }
+      EXPECT_FALSE(exists("tvnFiles/CTF.tvn")) << "no record without its mod in mods.tvn";
+    }
+  }
+  // Once the files can be written, the same input adds the map and the mod.
+  otherHost.messages.clear();
+  otherHost.closed.clear();
+  addMap();
+  addMod();
+  EXPECT_TRUE(otherHost.messages.empty());
+  EXPECT_EQ(otherHost.closed, (std::vector<Window>{Window::q2map, Window::q2mod}));
+  EXPECT_EQ(other.state.List1.items(), (Lines{"q2dm1", "q2dm2"}));
+  EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "dm/CTF/\r\n");
+  EXPECT_EQ(recordFileLines("CTF").size(), 23u);
 }
 
 TEST_F(DialogLogicTest, EditRewritesTheModItWasOpenedForAndLeavesNoModSelected) {

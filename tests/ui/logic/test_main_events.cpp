@@ -64,8 +64,10 @@ TEST_F(MainEventsTest, RemoveMapWithoutSelectionTellsOnceAndRewritesTheListUncha
   EXPECT_FALSE(state.Command3.enabled);
 }
 
-// A list file that cannot be written: the user is told so, and the list keeps what the file holds.
-TEST_F(MainEventsTest, RemovingFromAListWhoseFileCannotBeWrittenKeepsTheList) {
+// Every list write that fails is told, and the list on screen stays what its file holds: a step
+// of the safe replace that fails, or a read-only file. A mod that stays listed keeps its record.
+TEST_F(MainEventsTest, EveryListWriteThatFailsIsToldAndKeepsTheList) {
+  using Fault = testing::FaultyPlatform::Fault;
   testing::FaultyPlatform faulty;
   testing::RecordingHost otherHost;
   Q2M other(faulty, otherHost);
@@ -83,21 +85,57 @@ TEST_F(MainEventsTest, RemovingFromAListWhoseFileCannotBeWrittenKeepsTheList) {
   } cases[] = {
       {"remove map", Command3Click, ListId::List1, "maps.tvn"},
       {"remove from the cycle", minusClick, ListId::List4c, "mapcycle.tvn"},
+      {"add to the cycle", plusClick, ListId::List4c, "mapcycle.tvn"},
+      {"clear the cycle", clearClick, ListId::List4c, "mapcycle.tvn"},
+      {"remove mod", Command7Click, ListId::List2, "mods.tvn"},
   };
+  const Fault readOnly = Fault::None;  // no step fails: the file itself is read-only
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string before = readBytes(std::string("tvnFiles/") + c.file);
-    const Lines items = other.state.list(c.list).items();
-    other.state.select(c.list, 0);
-    otherHost.messages.clear();
-    faulty.fault = testing::FaultyPlatform::Fault::Rename;
-    c.click(other);
-    faulty.fault = testing::FaultyPlatform::Fault::None;
-    EXPECT_EQ(otherHost.messages,
-              Lines{"Tavrin Fragstart can't write the file " + at("tvnFiles/") + c.file + "."});
-    EXPECT_EQ(other.state.list(c.list).items(), items);
-    EXPECT_EQ(readBytes(std::string("tvnFiles/") + c.file), before);
+    for (const Fault fault : {Fault::Write, Fault::Close, Fault::Rename, readOnly}) {
+      SCOPED_TRACE(std::string(c.name) + ", fault " + std::to_string(static_cast<int>(fault)));
+      const std::string file = std::string("tvnFiles/") + c.file;
+      const std::string before = readBytes(file);
+      const Lines items = other.state.list(c.list).items();
+      ASSERT_FALSE(items.empty());
+      other.state.select(c.list, 0);
+      other.state.select(ListId::List3c, 1);
+      otherHost.messages.clear();
+      faulty.fault = fault;
+      if (fault == readOnly) setReadOnly(file, true);
+      c.click(other);
+      if (fault == readOnly) setReadOnly(file, false);
+      faulty.fault = Fault::None;
+      EXPECT_EQ(otherHost.messages,
+                Lines{"Tavrin Fragstart can't write the file " + at("tvnFiles/") + c.file + "."});
+      EXPECT_EQ(other.state.list(c.list).items(), items);
+      EXPECT_EQ(readBytes(file), before);
+      EXPECT_TRUE(exists("tvnFiles/ctf.tvn")) << "the record goes only with its list entry";
+    }
   }
+  // Once the file can be written again, the same clicks change list and file alike.
+  Command7Click(other);
+  EXPECT_EQ(other.state.List2.items(), Lines{"dm"});
+  EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "dm/\r\n");
+  EXPECT_FALSE(exists("tvnFiles/ctf.tvn"));
+  clearClick(other);
+  EXPECT_TRUE(other.state.List4c.items().empty());
+  EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "\r\n");
+}
+
+// The placeholder that the cycle starts with is removed at start-up only: a cycle whose first
+// map is named "List4c" stays whole when the view changes.
+TEST_F(MainEventsTest, ACycleWhoseFirstMapIsNamedLikeThePlaceholderStays) {
+  writeBytes("tvnFiles/mapcycle.tvn", "List4c/q2dm1/\r\n");
+  testing::RecordingHost otherHost;
+  Q2M other(platform, otherHost);
+  loadSequence(other);
+  ASSERT_EQ(other.state.List4c.items(), (Lines{"List4c", "q2dm1"}));
+  for (int round = 0; round < 2; ++round) {
+    Picture5Click(other);
+    Picture4Click(other);
+  }
+  EXPECT_EQ(other.state.List4c.items(), (Lines{"List4c", "q2dm1"}));
+  EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "List4c/q2dm1/\r\n");
 }
 
 // Whatever order the toolkit reports the press and the focus in, the selected mod is the loaded
