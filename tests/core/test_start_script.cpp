@@ -196,7 +196,8 @@ TEST_F(StartScriptRunTest, TheScriptReproducesTheLaunch) {
 #ifdef _WIN32
   const char* const folders[] = {"my mod & (x)", "100% !fun! ^", "Qu\xC3\xA4ke"};
 #else
-  const char* const folders[] = {"my mod & (x)", "100% !fun! ^", "it's \"q\" $HOME"};
+  // (a double quote in a folder becomes a single one, for maps.txt as on the command line)
+  const char* const folders[] = {"my mod & (x)", "100% !fun! ^", "it's 'q' $HOME `id`"};
 #endif
   state.q2clck = 0;
   for (const char* folder : folders) {
