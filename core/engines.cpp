@@ -106,26 +106,6 @@ std::string engineValue(ValueForm form, const std::string& value) {
   return '"' + v + '"';
 }
 
-// One argument of the line as the Windows C runtime splits it (and so does the launcher on
-// other systems): quoted when it holds a blank or a quote or is empty, a quote escaped by a
-// backslash, backslashes before a quote doubled.
-std::string argument(const std::string& value) {
-  if (!value.empty() && value.find_first_of(" \t\"") == std::string::npos) return value;
-  std::string out = "\"";
-  std::size_t backslashes = 0;
-  for (const char c : value) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    out.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-    out += c;
-    backslashes = 0;
-  }
-  out.append(backslashes * 2, '\\');
-  return out + '"';
-}
-
 // A mod option's prefix that is exactly "+set NAME": its value is then an early value.
 bool isEarlySet(const std::string& prefix) {
   const std::vector<std::string> words = splitCommandLine("Quake2.exe " + trimSpaces(prefix));
@@ -161,13 +141,13 @@ std::string firstMap(const Q2MState& s) {
 std::string earlySetsLine(const Q2MState& s, const EngineProfile& e) {
   std::string c = "Quake2.exe";
   const auto set = [&](const char* name, const std::string& value) {
-    c += std::string(" +set ") + name + " " + argument(engineValue(e.earlyValues, value));
+    c += std::string(" +set ") + name + " " + quoteArgument(engineValue(e.earlyValues, value));
   };
   set("dedicated", std::to_string(s.sded.value));
   set("deathmatch", "1");
   set("game", s.sFoldername);
   set("maxclients", s.smaxcl.text);
-  c += " +set hostname " + argument(engineValue(e.name, trimSpaces(s.Text1.text)));
+  c += " +set hostname " + quoteArgument(engineValue(e.name, trimSpaces(s.Text1.text)));
   if (s.sweapons.value == 1) set("dmflags", "20");
   set("fraglimit", s.sfrag.text);
   set("timelimit", s.stime.text);
@@ -178,15 +158,15 @@ std::string earlySetsLine(const Q2MState& s, const EngineProfile& e) {
     if (!o.visible) continue;
     const std::string prefix = trimSpaces(o.prefix);
     const ValueForm form = isEarlySet(prefix) ? e.earlyValues : e.lateValues;
-    c += " " + (prefix.empty() ? "" : prefix + " ") + argument(engineValue(form, o.value));
+    c += " " + (prefix.empty() ? "" : prefix + " ") + quoteArgument(engineValue(form, o.value));
   }
   // The user's own commands, as typed.
   if (s.q2clck == 1 && !trimSpaces(s.q2cl4).empty()) c += " " + trimSpaces(s.q2cl4);
-  if (s.scfg.value == 1) c += " +exec " + argument(engineValue(e.lateValues, s.scfgfile.text));
+  if (s.scfg.value == 1) c += " +exec " + quoteArgument(engineValue(e.lateValues, s.scfgfile.text));
   // The map comes last: an engine may hold back whatever follows it until a player enters.
   const std::string map = firstMap(s);
   c += " +map";
-  if (!map.empty()) c += " " + argument(engineValue(e.lateValues, map));
+  if (!map.empty()) c += " " + quoteArgument(engineValue(e.lateValues, map));
   return withoutControlCharacters(c);
 }
 

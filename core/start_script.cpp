@@ -43,26 +43,6 @@ std::string shellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
-// One argument as the Windows C runtime reads it back: as it is when it holds no blank or quote
-// (backslashes are plain there), else in double quotes, a quote escaped with a backslash and the
-// backslashes before a quote, or before the closing one, doubled.
-std::string runtimeQuoted(const std::string& text) {
-  if (!text.empty() && text.find_first_of(" \t\"") == std::string::npos) return text;
-  std::string quoted = "\"";
-  std::size_t backslashes = 0;
-  for (const char c : text) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(2 * backslashes, '\\');
-  return quoted + "\"";
-}
-
 // Text as a batch line gives it to the command it runs: every character that cmd treats
 // specially is escaped with a caret, the double quote too, so that cmd never enters its quoted
 // state and nothing in the text can start a redirection, a pipe or a second command. "%" cannot
@@ -103,7 +83,7 @@ std::string cmdScript(const std::string& gameDirectory, const std::vector<std::s
     return {};
   }
   std::string launch = "\"Quake2.exe\"";
-  for (const std::string& argument : arguments) launch += " " + cmdEscaped(runtimeQuoted(argument));
+  for (const std::string& argument : arguments) launch += " " + cmdEscaped(quoteArgument(argument));
   const std::string enter = "cd /d " + cmdEscaped("\"" + gameDirectory + "\"");
   // Counted in UTF-8 bytes, at least as many as in any code page.
   if (launch.size() > kCmdLineLimit || enter.size() > kCmdLineLimit) {

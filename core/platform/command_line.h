@@ -18,4 +18,9 @@ namespace tfp {
 // in the runtime.
 std::vector<std::string> splitCommandLine(const std::string& commandLine);
 
+// One argument written so that the split above gives it back whole: as it is when it holds no
+// blank or quote and is not empty, else in double quotes, a quote escaped with a backslash and
+// the backslashes before a quote, or before the closing one, doubled.
+std::string quoteArgument(const std::string& argument);
+
 }  // namespace tfp

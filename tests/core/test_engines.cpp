@@ -26,21 +26,6 @@ const EngineProfile& engine(const char* key) {
   return e ? *e : classicEngine();
 }
 
-// The state of the classic worked example: single-map view, ctf, 16 clients, " My Server ",
-// q2ctf1, weapons stay, frag limit 20, time limit 15.
-Q2MState exampleState() {
-  Q2MState s;
-  s.sFoldername = "ctf";
-  s.setText(TextId::smaxcl, "16");
-  s.setText(TextId::Text1, " My Server ");
-  s.List1.addItems({"q2dm1", "q2ctf1"});
-  s.select(ListId::List1, 0);
-  s.setCheck(CheckId::sweapons, 1);
-  s.setText(TextId::sfrag, "20");
-  s.setText(TextId::stime, "15");
-  return s;
-}
-
 // --- How the engines read their arguments, reduced to what the launcher relies on. ---
 
 // The command buffer: ";" outside quotes and a line end each end a command.
@@ -231,14 +216,14 @@ TEST(EngineLineTest, ModernEnginesGetEachSettingAsAnEarlySetAndTheMapLast) {
        "+map"},
   };
   for (const auto& c : cases) {
-    Q2MState s = exampleState();
+    Q2MState s = testing::workedExampleState();
     c.change(s);
     EXPECT_EQ(engineCommandLine(s, engine(c.key)), c.expected) << c.key;
   }
 }
 
 TEST(EngineLineTest, TheOriginalEngineKeepsItsLineByteForByte) {
-  Q2MState s = exampleState();
+  Q2MState s = testing::workedExampleState();
   EXPECT_EQ(engineCommandLine(s, classicEngine()),
             "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set "
             "hostname \"My Server\"  +map q2ctf1 + dmflags 20  + set fraglimit 20  + set "
@@ -396,7 +381,7 @@ TEST(EngineLineTest, EachEngineReadsBackTheSettingsAndNoOtherCommand) {
     const EngineProfile& e = engine(key);
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(key) + ": " + c.what);
-      Q2MState s = exampleState();
+      Q2MState s = testing::workedExampleState();
       Reading expected;
       expected.variables = {{"dedicated", "0"},   {"deathmatch", "1"},       {"game", "ctf"},
                             {"maxclients", "16"}, {"hostname", "My Server"}, {"dmflags", "20"},
@@ -416,7 +401,7 @@ TEST(EngineLineTest, EachEngineReadsBackTheSettingsAndNoOtherCommand) {
 
 // The original engine keeps its line; only what would start a second command there is refused.
 TEST(EngineLineTest, TheOriginalEngineRefusesWhatWouldStartASecondCommand) {
-  const Lines exampleCommands = originalCommandNames(commandLine(exampleState()));
+  const Lines exampleCommands = originalCommandNames(commandLine(testing::workedExampleState()));
   ASSERT_EQ(exampleCommands,
             (Lines{"set", "set", "set", "maxclients", "set", "map", "dmflags", "set", "set"}));
   const struct {
@@ -456,7 +441,7 @@ TEST(EngineLineTest, TheOriginalEngineRefusesWhatWouldStartASecondCommand) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Q2MState s = exampleState();
+    Q2MState s = testing::workedExampleState();
     c.change(s);
     EXPECT_EQ(launchRefusal(s, classicEngine()), c.refusal ? c.refusal : "");
     if (!c.refusal) {
@@ -652,8 +637,9 @@ TEST_F(EngineLaunchTest, WithoutAWindowARefusedNameIsToldAndNothingStarts) {
     if (std::string(action) == "--save-start-script") arguments.push_back(at("start"));
     EXPECT_EQ(run(arguments), 1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "tavrin-fragstart: The server name can't hold the character \"\\\" for "
-                         "Yamagi Quake II.\n");
+    EXPECT_EQ(err.str(),
+              "tavrin-fragstart: The server name can't hold the character \"\\\" for "
+              "Yamagi Quake II.\n");
   }
   EXPECT_FALSE(exists("ctf/maps.txt"));
   EXPECT_FALSE(exists("standin-game.log"));

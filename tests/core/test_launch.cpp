@@ -6,9 +6,9 @@
 #include "datafolder.h"
 #include "launch.h"
 #include "settings.h"
+#include "support/launcher_fixture.h"
 #include "text.h"
 #include "utf8.h"
-#include "support/launcher_fixture.h"
 
 namespace tfp {
 namespace {
@@ -16,33 +16,18 @@ namespace {
 using testing::recordLines;
 using Lines = std::vector<std::string>;
 
-// The state of the worked example: single-map view, ctf, 16 clients, " My Server ", q2ctf1,
-// weapons stay, frag limit 20, time limit 15.
-Q2MState exampleState() {
-  Q2MState s;
-  s.sFoldername = "ctf";
-  s.setText(TextId::smaxcl, "16");
-  s.setText(TextId::Text1, " My Server ");
-  s.List1.addItems({"q2dm1", "q2ctf1"});
-  s.select(ListId::List1, 0);
-  s.setCheck(CheckId::sweapons, 1);
-  s.setText(TextId::sfrag, "20");
-  s.setText(TextId::stime, "15");
-  return s;
-}
-
 const std::string kExample =
     "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set hostname "
     "\"My Server\"  +map q2ctf1 + dmflags 20  + set fraglimit 20  + set timelimit 15 ";
 
 TEST(CommandLineTest, WorkedExampleComesOutExactly) {
-  EXPECT_EQ(commandLine(exampleState()), kExample);
+  EXPECT_EQ(commandLine(testing::workedExampleState()), kExample);
 }
 
 // Whatever a value holds, no control character reaches the game or a script split from the line:
 // a line break would start a second command in a .cmd, an escape sequence would reach a terminal.
 TEST(CommandLineTest, NoValueBringsAControlCharacterAlong) {
-  Q2MState s = exampleState();
+  Q2MState s = testing::workedExampleState();
   s.setText(TextId::Text1, "Srv\nmd PWNED\r\nx\x1B]0;t\x07");
   s.q2clck = 1;
   s.q2cl4 = std::string("+set motd a\0b\u0085c\x7F", 17);
@@ -121,7 +106,7 @@ TEST(CommandLineTest, EachValueChangesItsOwnPiece) {
        "\"My Server\"  +map q2dm1  + dmflags 20  + set fraglimit 20  + set timelimit 15 "},
   };
   for (const auto& c : cases) {
-    Q2MState s = exampleState();
+    Q2MState s = testing::workedExampleState();
     c.change(s);
     EXPECT_EQ(commandLine(s), c.expected) << c.name;
   }

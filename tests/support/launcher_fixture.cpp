@@ -6,6 +6,19 @@
 
 namespace tfp::testing {
 
+Q2MState workedExampleState() {
+  Q2MState s;
+  s.sFoldername = "ctf";
+  s.setText(TextId::smaxcl, "16");
+  s.setText(TextId::Text1, " My Server ");
+  s.List1.addItems({"q2dm1", "q2ctf1"});
+  s.select(ListId::List1, 0);
+  s.setCheck(CheckId::sweapons, 1);
+  s.setText(TextId::sfrag, "20");
+  s.setText(TextId::stime, "15");
+  return s;
+}
+
 void LauncherTest::writeDataFolder(const std::string& maps, const std::string& mods,
                                    const std::string& cycle) {
   std::error_code ignored;

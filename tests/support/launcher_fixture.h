@@ -13,6 +13,10 @@
 
 namespace tfp::testing {
 
+// The state of the launch's worked example: single-map view, mod folder ctf, 16 clients,
+// " My Server ", map q2ctf1, weapons stay, frag limit 20, time limit 15.
+Q2MState workedExampleState();
+
 // The system's platform, logging each file replace and process start in order.
 class LoggingPlatform : public SystemPlatform {
  public:
