@@ -10,6 +10,7 @@ work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/tvnFiles"
+: >"$work/Quake2.exe"  # the options look for the game first; nothing here starts it
 lock=$work/tvnFiles/launcher.lock
 
 fail() {
