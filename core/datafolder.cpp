@@ -88,6 +88,10 @@ bool isSafeModName(const std::string& modName) {
   return !isDeviceName(modName) && !isOwnFileName(modName) && !couldBeShortName(modName);
 }
 
+std::string cannotWriteMessage(const std::string& path) {
+  return "Tavrin Fragstart can't write the file " + path + ".";
+}
+
 bool holdsInCodePage(const Platform& platform, const std::string& text) {
   // Every code page holds ASCII as it is; only other text needs the round trip.
   const bool ascii = std::none_of(text.begin(), text.end(),

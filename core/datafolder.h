@@ -40,6 +40,9 @@ struct DataFolder {
   static std::optional<std::string> record(Platform& platform, const std::string& modName);
 };
 
+// The message when a file cannot be written.
+std::string cannotWriteMessage(const std::string& path);
+
 // True when a mod name can name a record file inside the data folder: no path separator, no
 // drive or stream colon, no character that file names may not hold, no device name, not the
 // name of one of the program's own files (maps, mods, mapcycle, settings, in any case), and not

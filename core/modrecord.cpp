@@ -256,10 +256,6 @@ void prod6(Q2M& q2m) {
   if (const auto path = selectedRecord(q2m)) q2m.platform.deleteFile(*path);
 }
 
-std::string cannotWriteMessage(const std::string& path) {
-  return "Tavrin Fragstart can't write the file " + path + ".";
-}
-
 void missingRecordPath(Q2M& q2m) {
   Q2MState& s = q2m.state;
   const std::string name = s.List2.currentText();

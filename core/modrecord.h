@@ -42,8 +42,6 @@ void modpro(Q2M& q2m);
 // be written is told, and the mod stays in the list with its record as it was.
 void savesettings(Q2M& q2m);
 
-// The message when a file cannot be written.
-std::string cannotWriteMessage(const std::string& path);
 
 // Whether a new mod may take `name` (already trimmed of spaces): not empty, a name that can name
 // a record (isSafeModName), and one that the list file's code page holds.

@@ -1,9 +1,9 @@
 #include "options.h"
 
+#include "datafolder.h"
 #include "engines.h"
 #include "host.h"
 #include "launch.h"
-#include "modrecord.h"
 #include "platform/platform.h"
 #include "q2m.h"
 #include "settings.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "modrecord.h"
+#include "datafolder.h"
 #include "platform/command_line.h"
 #include "platform/platform.h"
 #include "text.h"
