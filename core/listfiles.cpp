@@ -3,7 +3,6 @@
 #include <new>
 
 #include "datafolder.h"
-#include "modrecord.h"
 #include "platform/platform.h"
 #include "q2m.h"
 #include "state.h"

@@ -103,7 +103,11 @@ std::string startScriptName(const Q2M& q2m) {
 }
 
 bool saveStartScript(Q2M& q2m, const std::string& path) {
-  const std::string problem = saveStartScript(q2m.platform, launchCommandLine(q2m), path);
+  // No script of a launch that the launch itself refuses.
+  const EngineProfile& engine = *launchEngine(q2m).engine;
+  if (launchRefused(q2m, engine)) return false;
+  const std::string problem =
+      saveStartScript(q2m.platform, engineCommandLine(q2m.state, engine), path);
   if (problem.empty()) return true;
   q2m.host.messageBox(problem);
   return false;

@@ -52,8 +52,8 @@ void copyCommandLine(Q2M& q2m);
 const char* startScriptSuffix(const Q2M& q2m);
 std::string startScriptName(const Q2M& q2m);
 // "Save start script...": a script that starts the game in the game directory with the arguments
-// a click on START SERVER would give it (start_script.h). A script that would not be safe, or a
-// file that cannot be written, is told; false then.
+// a click on START SERVER would give it (start_script.h). A launch the engine refuses, a script
+// that would not be safe, or a file that cannot be written, is told; false then.
 bool saveStartScript(Q2M& q2m, const std::string& path);
 
 }  // namespace tfp

@@ -82,6 +82,10 @@ TEST_F(EngineMenuTest, ARefusedNameIsInTheToolTipAndAChoiceNotSavedIsTold) {
   engineItemChosen(q2m, kAutomaticEngineItem + 3);  // Q2PRO
   EXPECT_EQ(toolTip().second, launchRefusal(state, *findEngine("q2pro")));
   EXPECT_NE(toolTip().second.find("\";\""), std::string::npos) << toolTip().second;
+  // Nor is its start script saved.
+  EXPECT_FALSE(saveStartScript(q2m, at("start-server.sh")));
+  EXPECT_EQ(host.messages, Lines{launchRefusal(state, *findEngine("q2pro"))});
+  EXPECT_FALSE(exists("start-server.sh"));
 
   // The choice cannot be written: told, and the engine in use stays.
   std::filesystem::remove(at("tvnFiles/engine.txt"));
