@@ -66,17 +66,6 @@ const std::vector<EngineProfile> kEngines = {
      {}},
 };
 
-// A double quote inside a value would end a quoted part early (no engine has an escape for
-// one), so it becomes a single quote.
-std::string withoutDoubleQuotes(std::string value) {
-  std::replace(value.begin(), value.end(), '"', '\'');
-  return value;
-}
-
-char lowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool isAsciiAlphanumeric(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }

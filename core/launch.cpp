@@ -7,18 +7,12 @@
 #include "listfiles.h"
 #include "q2m.h"
 #include "settings.h"
+#include "text.h"
 #include "textfile.h"
 
 namespace tfp {
 
 namespace {
-
-// A double quote inside a value would end its quoted part early (the game has no escape for
-// one), so it becomes a single quote.
-std::string withoutDoubleQuotes(std::string value) {
-  std::replace(value.begin(), value.end(), '"', '\'');
-  return value;
-}
 
 // Backslashes right before a closing quote are doubled, as the Windows argument rules want them,
 // so that they do not swallow the quote.

@@ -13,14 +13,11 @@
 #include "listbox.h"
 #include "platform/platform.h"
 #include "q2m.h"
+#include "text.h"
 #include "textfile.h"
 
 namespace tfp {
 namespace {
-
-char lowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
 
 // Whether `text` begins (or ends) with `lowerPart`, in any case.
 bool startsWith(std::string_view text, std::string_view lowerPart) {

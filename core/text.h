@@ -8,6 +8,13 @@ namespace tfp {
 // Removes leading and trailing spaces (spaces only, as the data files' names are trimmed).
 std::string trimSpaces(const std::string& text);
 
+// A double quote inside a value would end a quoted part of the game's command line early (the
+// game has no escape for one), so it becomes a single quote.
+std::string withoutDoubleQuotes(std::string value);
+
+// The ASCII letter in lower case; any other byte as it is.
+char lowerAscii(char c);
+
 // Whether a character is a control character: C0 (below U+0020), DEL, or C1 (U+0080 to U+009F,
 // which the data files' code page also holds as bytes).
 bool isControlCharacter(char32_t c);
@@ -25,6 +32,5 @@ std::string singleLineInput(const std::string& text);
 // after it everything, both without control characters. `cursor` becomes the end of the kept text
 // before it.
 std::string singleLineEdit(const std::string& text, std::size_t& cursor);
-
 
 }  // namespace tfp
