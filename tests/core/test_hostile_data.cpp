@@ -238,22 +238,25 @@ TEST_F(HostileDataTest, TheLockHoldsWhateverStandsInItsPlace) {
   }
 }
 
-// The Windows program under wine locks the file's first byte with a POSIX record lock: each
-// program must see the other's lock. A child process stands in for the other program.
+// The lock wine takes for the Windows program's LockFileEx on the file's first byte: a POSIX
+// record lock, kept by the process that took it.
+bool takeRecordLockAsWineDoes(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+  range.l_len = 1;
+  return fd >= 0 && ::fcntl(fd, F_SETLK, &range) == 0;
+}
+
+// Each program must see the other's lock. A child process stands in for the other program.
 TEST_F(HostileDataTest, TheLockIsSeenByTheOtherSystemsProgramUnderWine) {
   makeDir("tvnFiles");
   const std::string lockPath = at("tvnFiles/launcher.lock");
-  // Whether another process could take the record lock that wine takes for LockFileEx.
+  // Whether another process could take the record lock now.
   const auto otherProgramCouldLock = [&lockPath] {
     const pid_t child = fork();
-    if (child == 0) {
-      const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
-      struct flock range {};
-      range.l_type = F_WRLCK;
-      range.l_whence = SEEK_SET;
-      range.l_len = 1;
-      _exit(fd >= 0 && ::fcntl(fd, F_SETLK, &range) == 0 ? 0 : 1);
-    }
+    if (child == 0) _exit(takeRecordLockAsWineDoes(lockPath) ? 0 : 1);
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -268,12 +271,7 @@ TEST_F(HostileDataTest, TheLockIsSeenByTheOtherSystemsProgramUnderWine) {
   ASSERT_EQ(pipe(ready), 0);
   const pid_t holder = fork();
   if (holder == 0) {
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
-    struct flock range {};
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    range.l_len = 1;
-    const char locked = fd >= 0 && ::fcntl(fd, F_SETLK, &range) == 0 ? 'y' : 'n';
+    const char locked = takeRecordLockAsWineDoes(lockPath) ? 'y' : 'n';
     (void)!::write(ready[1], &locked, 1);
     ::pause();
     _exit(0);
