@@ -44,14 +44,20 @@ PY
 
 # The Windows program's window holds the folder: a Linux program cannot take it.
 could_lock || fail "the lock file is held before the Windows program runs"
-(cd "$work" && exec timeout 120 "$wine" "$program" </dev/null >/dev/null 2>&1) &
+(cd "$work" && exec "$wine" "$program" </dev/null >/dev/null 2>&1) &
 pid=$!
 for _ in $(seq 300); do
   could_lock || break
   sleep 0.1
 done
 could_lock && fail "the Windows program's lock is not seen by a Linux program"
+# The lock goes with the program, however it ends.
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
+for _ in $(seq 100); do
+  could_lock && break
+  sleep 0.1
+done
+could_lock || fail "the lock stayed after the Windows program ended"
 echo "each program sees the other's lock"
