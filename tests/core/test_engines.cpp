@@ -546,31 +546,15 @@ TEST(EngineTableTest, KeysAreUniqueAndNamedInTheHelp) {
 
 // --- The launch, in the window and without one. ---
 
-class EngineLaunchTest : public testing::LauncherTest {
+class EngineLaunchTest : public testing::WithoutWindowTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
-    installStandIn();
-    makeDir("ctf");
-    writeDataFolder("q2dm1/q2ctf1/", "ctf/", "q2dm1/q2ctf1/");
-    ModFields ctf;
-    ctf.fname = "ctf";
-    writeRecord("ctf", testing::recordLines(
-                           ctf, {"20", "15", "16", "0", "0", "0", "1", "0", "0", "", "0"}));
+    WithoutWindowTest::SetUp();
+    writeCtfGame("q2dm1/q2ctf1/", "q2dm1/q2ctf1/");
   }
   void writeSettings(const std::string& name, const std::string& view = "S") {
     writeCrlfLines("tvnFiles/settings.tvn", {"0", "0", name, view});
   }
-  int run(const Lines& arguments) {
-    out.str("");
-    err.str("");
-    return runWithoutWindow(
-        parseOptions(arguments), platform, "tavrin-fragstart",
-        [this](const std::string& text) { out << text; },
-        [this](const std::string& text) { err << text; });
-  }
-  std::ostringstream out;
-  std::ostringstream err;
 };
 
 TEST_F(EngineLaunchTest, TheGameGetsTheArgumentsOfTheChosenEnginesLine) {

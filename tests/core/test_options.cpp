@@ -73,27 +73,12 @@ TEST(OptionsTest, ParsesWhatUsersType) {
   }
 }
 
-class WithoutWindowTest : public testing::LauncherTest {
+class WithoutWindowTest : public testing::WithoutWindowTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
-    installStandIn();
-    makeDir("ctf");
-    writeDataFolder("q2dm1/q2dm2/", "ctf/", "q2dm2/q2dm1/");
-    ModFields ctf;
-    ctf.fname = "ctf";
-    writeRecord("ctf", testing::recordLines(
-                           ctf, {"20", "15", "16", "0", "0", "0", "1", "0", "0", "", "0"}));
+    testing::WithoutWindowTest::SetUp();
+    writeCtfGame("q2dm1/q2dm2/", "q2dm2/q2dm1/");
     writeCrlfLines("tvnFiles/settings.tvn", {"1", "0", " My Server ", "S"});
-  }
-  // Runs the options; `out` and `err` get what the program printed.
-  int run(const Lines& arguments) {
-    out.str("");
-    err.str("");
-    return runWithoutWindow(
-        parseOptions(arguments), platform, "tavrin-fragstart",
-        [this](const std::string& text) { out << text; },
-        [this](const std::string& text) { err << text; });
   }
   // The names in a folder of the game directory, sorted.
   Lines sortedDir(const std::string& relative) const {
@@ -101,8 +86,6 @@ class WithoutWindowTest : public testing::LauncherTest {
     std::sort(names.begin(), names.end());
     return names;
   }
-  std::ostringstream out;
-  std::ostringstream err;
 };
 
 TEST_F(WithoutWindowTest, PrintsAndStartsWhatTheWindowWouldLaunch) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "options.h"
 #include "settings.h"
 
 namespace tfp::testing {
@@ -55,6 +56,24 @@ void LauncherTest::installStandIn() {
 
 std::string LauncherTest::standInLog(int runs) const {
   return waitForStandInLog(fsPath(dir()), runs);
+}
+
+void WithoutWindowTest::writeCtfGame(const std::string& maps, const std::string& cycle) {
+  installStandIn();
+  makeDir("ctf");
+  writeDataFolder(maps, "ctf/", cycle);
+  ModFields ctf;
+  ctf.fname = "ctf";
+  writeRecord("ctf", recordLines(ctf, {"20", "15", "16", "0", "0", "0", "1", "0", "0", "", "0"}));
+}
+
+int WithoutWindowTest::run(const std::vector<std::string>& arguments) {
+  out.str("");
+  err.str("");
+  return runWithoutWindow(
+      parseOptions(arguments), platform, "tavrin-fragstart",
+      [this](const std::string& text) { out << text; },
+      [this](const std::string& text) { err << text; });
 }
 
 }  // namespace tfp::testing

@@ -2,6 +2,7 @@
 // write a data folder by hand and to wait for the stand-in game.
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,17 @@ class LauncherTest : public GameDirTest {
   RecordingHost host;
   Q2M q2m{platform, host};
   Q2MState& state = q2m.state;
+};
+
+// A game directory with the stand-in game and the mod ctf (folder ctf: frag limit 20, time limit
+// 15, 16 clients, weapons stay), and the program's options run without a window.
+class WithoutWindowTest : public LauncherTest {
+ protected:
+  void writeCtfGame(const std::string& maps, const std::string& cycle);
+  // Runs the options as "tavrin-fragstart"; `out` and `err` get what it printed.
+  int run(const std::vector<std::string>& arguments);
+  std::ostringstream out;
+  std::ostringstream err;
 };
 
 }  // namespace tfp::testing
