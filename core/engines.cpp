@@ -1,11 +1,11 @@
 #include "engines.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 #include "datafolder.h"
 #include "launch.h"
+#include "listbox.h"
 #include "platform/command_line.h"
 #include "platform/platform.h"
 #include "q2m.h"
@@ -252,8 +252,7 @@ const EngineProfile* detectEngine(Platform& platform, std::string& detectedFrom)
   for (const EngineProfile& e : kEngines) {
     for (const char* neighbour : e.neighbours) {
       for (const std::string& entry : entries) {
-        if (std::equal(entry.begin(), entry.end(), neighbour, neighbour + std::strlen(neighbour),
-                       [](char a, char b) { return lowerAscii(a) == lowerAscii(b); })) {
+        if (sameIgnoringCase(entry, neighbour)) {
           detectedFrom = entry;
           return &e;
         }

@@ -229,18 +229,19 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
   saved.engineOption = options.engine;
   loadSequence(saved);
   if (host.messages != 0) return 1;
-  const EngineProfile& engine = *launchEngine(saved).engine;
+  // Printing and saving use the saved setup's engine; the launch chooses its own, as the window's.
+  const auto engine = [&saved]() -> const EngineProfile& { return *launchEngine(saved).engine; };
   switch (options.action) {
     case Options::Action::PrintCommand:
-      if (launchRefused(saved, engine)) return 1;
-      out(engineCommandLine(saved.state, engine) + '\n');
+      if (launchRefused(saved, engine())) return 1;
+      out(engineCommandLine(saved.state, engine()) + '\n');
       return 0;
     case Options::Action::SaveStartScript: {
-      if (launchRefused(saved, engine)) return 1;
+      if (launchRefused(saved, engine())) return 1;
       const std::string path = fromCallerDirectory(platform, options.scriptPath, callerDirectory);
       const std::string problem =
           path.empty() ? cannotWriteMessage(options.scriptPath)
-                       : saveStartScript(platform, engineCommandLine(saved.state, engine), path);
+                       : saveStartScript(platform, engineCommandLine(saved.state, engine()), path);
       if (problem.empty()) return 0;
       tell(problem + '\n');
       return 1;
