@@ -8,7 +8,7 @@
 
 #include "options.h"
 #include "platform/platform.h"
-#include "program.h"
+#include "qt/program.h"
 #include "startup_probe.h"
 
 namespace {
@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
   int qtArgc = 1;  // the toolkit gets no option of ours
   QApplication app(qtArgc, argv);
   tfp::installStartupProbe();
-  tfp::ui::Program program;
+  tfp::qt::Program program;
   if (!program.start()) return 1;  // another launcher runs in this folder
   return app.exec();
 }

@@ -14,7 +14,7 @@
 #include "host.h"
 #include "options.h"
 #include "platform/platform.h"
-#include "win32/win32_program.h"
+#include "win32/program.h"
 #include "win32_startup_probe.h"
 
 namespace {
@@ -103,7 +103,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     return 1;
   }
   {
-    tfp::win32::Win32Program program;
+    tfp::win32::Program program;
     if (program.start()) {  // else another launcher runs in this folder
       if (!probe.empty()) {
         ::SetWindowSubclass(program.mainWindow().hwnd(), &reportFirstPaint, 1,

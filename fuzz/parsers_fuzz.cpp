@@ -9,7 +9,7 @@
 #include <string>
 
 #include "archives.h"
-#include "common/png_decoder.h"
+#include "logic/png_decoder.h"
 #include "listfiles.h"
 #include "numbers.h"
 #include "platform/codepage1252.h"

@@ -22,6 +22,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ make googletest libgtest-dev libgmock-dev 
 
 # What the Windows build needs besides wine: the mingw-w64 -posix compilers, GoogleTest's sources
 # (built for the target), rsvg-convert and icotool for the images and the icon, zip for the
-# release archive; python3 for the test of the lock shared with the Linux program.
-WINDOWS_BUILD_PACKAGES=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix librsvg2-bin icoutils
-  zip python3)
+# release archive, zlib for the image decoder's tests; python3 for the test of the lock shared with
+# the Linux program.
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
+  librsvg2-bin icoutils zip python3)

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/png_decoder.h"
-#include "win32/win32_images.h"
+#include "logic/png_decoder.h"
+#include "win32/images.h"
 
 namespace tfp::win32::testing {
 namespace {
@@ -76,7 +76,7 @@ TEST(ImagesTest, EveryImageDecodesExactlyAsTheSystemDecodesIt) {
       UINT height = 0;
       const std::vector<std::uint8_t> expected = system.decode(data, size, width, height);
       ASSERT_FALSE(expected.empty());
-      const auto ours = decodePng(static_cast<const std::uint8_t*>(data), size);
+      const auto ours = logic::decodePng(static_cast<const std::uint8_t*>(data), size);
       ASSERT_TRUE(ours);
       EXPECT_EQ(ours->width, static_cast<int>(width));
       EXPECT_EQ(ours->height, static_cast<int>(height));

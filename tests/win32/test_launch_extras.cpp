@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "launch.h"
-#include "main/main_events.h"
+#include "logic/main_events.h"
 #include "options.h"
 #include "platform/command_line.h"
 #include "platform/windows_platform.h"
@@ -69,9 +69,9 @@ class LaunchExtrasTest : public Win32ViewTest {
  protected:
   void SetUp() override {
     Win32ViewTest::SetUp();
-    program().host().setMenuChooser([this](HWND, POINT, const std::vector<LaunchMenuItem>& items) {
+    program().host().setMenuChooser([this](HWND, POINT, const std::vector<logic::LaunchMenuItem>& items) {
       std::vector<std::string> captions;
-      for (const LaunchMenuItem& item : items) captions.push_back(item.caption);
+      for (const logic::LaunchMenuItem& item : items) captions.push_back(item.caption);
       menus.push_back(captions);
       return menuChoice;
     });
@@ -123,7 +123,7 @@ TEST_F(LaunchExtrasTest, AddMapDialogOffersTheInstalledMaps) {
   writeBytes("ctf/pak1.pak", truncated);
   ASSERT_NO_FATAL_FAILURE(start());
   click(mainWindow(), "Command2");
-  auto* view = static_cast<AddMapView*>(dialog(Window::q2map));
+  auto* view = static_cast<AddMapDialog*>(dialog(Window::q2map));
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->completion().attached()) << "the shell's autocomplete is not there";
   IEnumString* entries = view->completion().entries();
@@ -164,7 +164,7 @@ TEST_F(LaunchExtrasTest, LaunchToolTipIsWhatStartServerStarts) {
   installStandIn();
   writeSetup("My \"Quoted\" Server 100% $HOME");
   ASSERT_NO_FATAL_FAILURE(start());
-  MainView& w = mainWindow();
+  MainWindow& w = mainWindow();
   const std::string before = w.toolTipText("Picture2");
   EXPECT_EQ(before, "Original Quake II (no other engine detected)\n" + commandLine(s()));
   // The tool tip follows the window's values.
@@ -181,12 +181,12 @@ TEST_F(LaunchExtrasTest, LaunchToolTipIsWhatStartServerStarts) {
 TEST_F(LaunchExtrasTest, MenuCopiesTheCommandLineToTheClipboard) {
   writeSetup("Srv");
   ASSERT_NO_FATAL_FAILURE(start());
-  MainView& w = mainWindow();
+  MainWindow& w = mainWindow();
   menuChoice = 0;
   rightClick("Label2");  // not START SERVER: no menu
   EXPECT_TRUE(menus.empty());
   rightClick("Picture2");
-  ASSERT_EQ(menus, (std::vector<Lines>{{kCopyCommandLine, kSaveStartScript, kAutomaticEngineCaption,
+  ASSERT_EQ(menus, (std::vector<Lines>{{logic::kCopyCommandLine, logic::kSaveStartScript, logic::kAutomaticEngineCaption,
                                         "Original Quake II", "Yamagi Quake II", "Q2PRO"}}));
   EXPECT_EQ(clipboardText(), commandLine(s()));
   const std::string tip = w.toolTipText("Picture2");
@@ -197,7 +197,7 @@ TEST_F(LaunchExtrasTest, MenuCopiesTheCommandLineToTheClipboard) {
 TEST_F(LaunchExtrasTest, MenuKeyOffersTheMenuOnlyWhileTheLaunchButtonIsOn) {
   writeSetup("");
   ASSERT_NO_FATAL_FAILURE(start());
-  MainView& w = mainWindow();
+  MainWindow& w = mainWindow();
   const MSG menuKey = {control(w, "List2"), WM_KEYDOWN, VK_APPS, 1, 0, {0, 0}};
   ASSERT_TRUE(s().Picture2.enabled);
   EXPECT_TRUE(program().preTranslate(menuKey));
@@ -224,7 +224,7 @@ TEST_F(LaunchExtrasTest, SavedStartScriptGivesTheGameTheLaunchsArguments) {
   // The settings file is in the ANSI code page: "Café Müller" at the end.
   writeSetup("x & y | z ^ <a> !bang! 100% \"q\" %PATH% Caf\xE9 M\xFCller");
   ASSERT_NO_FATAL_FAILURE(start());
-  MainView& w = mainWindow();
+  MainWindow& w = mainWindow();
   clickImageButton(w);
   const Lines direct = lastArguments(standInLog(1));
   ASSERT_FALSE(direct.empty());

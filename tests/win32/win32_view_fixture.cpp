@@ -15,7 +15,7 @@ void Win32ViewTest::SetUp() {
     return ::InitCommonControlsEx(&controls) != FALSE;
   }();
   ASSERT_TRUE(ready);
-  program_ = std::make_unique<Win32Program>(std::make_unique<WindowsPlatform>());
+  program_ = std::make_unique<Program>(std::make_unique<WindowsPlatform>());
   program_->mainWindow().setQuitOnDestroy(false);
   program_->host().setMessageBox(
       [this](HWND, const std::wstring& text, const std::wstring& caption) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/launcher_fixture.h"
-#include "win32/dialog_views.h"
-#include "win32/win32_program.h"
+#include "win32/dialogs.h"
+#include "win32/program.h"
 
 namespace tfp::win32::testing {
 
@@ -21,8 +21,8 @@ class Win32ViewTest : public tfp::testing::LauncherTest {
   // Takes the data folder and opens the main window, as the program starts.
   void start();
 
-  Win32Program& program() { return *program_; }
-  MainView& mainWindow() { return program_->mainWindow(); }
+  Program& program() { return *program_; }
+  MainWindow& mainWindow() { return program_->mainWindow(); }
   Q2MState& s() { return program_->q2m().state; }
   // The dialog's view while it is open, else nullptr.
   FormWindow* dialog(Window window) { return program_->host().dialog(window); }
@@ -59,7 +59,7 @@ class Win32ViewTest : public tfp::testing::LauncherTest {
   bool documentsOpen = true;
 
  private:
-  std::unique_ptr<Win32Program> program_;
+  std::unique_ptr<Program> program_;
 };
 
 // Writes the records and lists used by several tests: maps q2dm1 and q2dm2, the mods ctf (folder

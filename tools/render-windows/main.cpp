@@ -12,10 +12,10 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "main/main_events.h"
-#include "main/main_window.h"
-#include "program.h"
-#include "qt_host.h"
+#include "logic/main_events.h"
+#include "qt/main_window.h"
+#include "qt/program.h"
+#include "qt/window_host.h"
 
 namespace {
 
@@ -58,12 +58,12 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "no such game directory: %s\n", argv[1]);
     return 2;
   }
-  tfp::ui::Program program;
+  tfp::qt::Program program;
   if (!program.start()) {
     std::fprintf(stderr, "another launcher runs in %s\n", argv[1]);
     return 1;
   }
-  tfp::ui::MainWindow& window = program.mainWindow();
+  tfp::qt::MainWindow& window = program.mainWindow();
   auto save = [&](QWidget& shown, const char* name) {
     QApplication::processEvents();
     const QString path = out + "/" + name + ".png";
@@ -93,10 +93,10 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "no tool tip was shown\n");
     }
   }
-  tfp::Picture4Click(program.q2m());
+  tfp::logic::Picture4Click(program.q2m());
   window.refresh();
   save(window, "main-cycle");
-  tfp::Picture5Click(program.q2m());
+  tfp::logic::Picture5Click(program.q2m());
   window.refresh();
 
   using tfp::Window;

@@ -6,11 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "common/hover_rules.h"
 #include "host.h"
 #include "state.h"
 
 namespace tfp::forms {
+
+// What an element of a window is to an image button.
+enum class HoverRole {
+  Background,    // the window's own surface, or a shape painted on it
+  NormalImage,   // the button's normal image
+  HoverImage,    // the button's hover image
+  LeaveElement,  // an element that hides the hover image
+  Other,         // anything else: labels, pictures, panels, enabled fields and buttons
+};
 
 // A place in twips (1/1440 inch; 15 twips are one pixel at 96 dots per inch): left and top inside
 // the element's parent (the window, or the panel or picture that holds it), width and height.

@@ -8,7 +8,7 @@
 #include <cwchar>
 
 #include "text.h"
-#include "win32/win32_images.h"
+#include "win32/images.h"
 
 namespace tfp::win32 {
 namespace {
@@ -681,11 +681,11 @@ void FormWindow::pointerAt(POINT point) {
   const int i = hitTest(point);
   const forms::Element* e = i < 0 ? nullptr : elements_[static_cast<std::size_t>(i)].row;
   if (indexOf("Picture3") >= 0) {
-    const HoverRole role =
-        e ? effectiveRole(e->hoverRole, elements_[static_cast<std::size_t>(i)].enabled,
+    const forms::HoverRole role =
+        e ? logic::effectiveRole(e->hoverRole, elements_[static_cast<std::size_t>(i)].enabled,
                           elements_[static_cast<std::size_t>(i)].parent < 0)
-          : HoverRole::Background;
-    showVisible("Picture3", hoverVisibleAfterMove(hoverVisible(), role));
+          : forms::HoverRole::Background;
+    showVisible("Picture3", logic::hoverVisibleAfterMove(hoverVisible(), role));
   }
   pointerMoved(e);
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/hover_rules.h"
-#include "win32/win32_util.h"
+#include "logic/hover_rules.h"
+#include "win32/util.h"
 
 namespace tfp::win32 {
 

@@ -1,0 +1,92 @@
+// The main window's elements as the state sees them: every element of the form that takes input
+// or shows a value is wired, and the keyboard launch keeps to the launch button's state.
+#include <gtest/gtest.h>
+
+#include "logic/dialog_logic.h"
+#include "forms/forms.h"
+#include "logic/main_elements.h"
+#include "support/launcher_fixture.h"
+
+namespace tfp::logic {
+namespace {
+
+TEST(MainElementsTest, EveryInputElementOfTheFormIsWired) {
+  for (const forms::Element& e : forms::mainWindowForm().elements) {
+    SCOPED_TRACE(std::string(e.name));
+    switch (e.kind) {
+      case forms::Kind::TextBox:
+        EXPECT_TRUE(textBoxOf(e.name));
+        break;
+      case forms::Kind::CheckBox:
+        EXPECT_TRUE(checkBoxOf(e.name));
+        break;
+      case forms::Kind::List:
+        EXPECT_TRUE(listOf(e.name));
+        break;
+      case forms::Kind::Button:
+        EXPECT_NE(clickHandlerOf(e.name), nullptr);
+        break;
+      default:
+        EXPECT_FALSE(textBoxOf(e.name) || checkBoxOf(e.name) || listOf(e.name));
+    }
+  }
+  EXPECT_NE(clickHandlerOf("Picture3"), nullptr) << "the launch button's hover image";
+  EXPECT_EQ(clickHandlerOf("Picture2"), nullptr) << "the normal image only shows the hover one";
+}
+
+TEST(MainElementsTest, MirrorsFollowTheState) {
+  Q2MState s;
+  s.sFoldername = "ctf";
+  s.mop2 = {"Rounds", true};
+  prod5(s);
+  ShowCycleView(s);
+  EXPECT_EQ(*mirrorOf(s, "sFoldername").text, "ctf");
+  EXPECT_EQ(*mirrorOf(s, "mop2").text, "Rounds");
+  EXPECT_TRUE(*mirrorOf(s, "mop2").visible);
+  EXPECT_TRUE(*mirrorOf(s, "Command7").enabled);
+  EXPECT_FALSE(*mirrorOf(s, "List1").visible);
+  EXPECT_TRUE(*mirrorOf(s, "cycle").visible);
+  EXPECT_EQ(*mirrorOf(s, "Picture4").tab, TabImage::Picture4a);
+  const Mirror none = mirrorOf(s, "Label12");  // a fixed caption keeps its row
+  EXPECT_FALSE(none.enabled || none.visible || none.text || none.tab);
+}
+
+class MainElementsLaunchTest : public testing::LauncherTest {};
+
+TEST_F(MainElementsLaunchTest, TheLaunchKeyWorksOnlyWhileTheLaunchButtonIsOn) {
+  installStandIn();
+  startUp();
+  const auto starts = [this] {
+    return std::count_if(platform.log.begin(), platform.log.end(),
+                         [](const std::string& entry) { return entry.rfind("start ", 0) == 0; });
+  };
+  prod4(state);  // the add-mod dialog turned the mod controls off
+  launchKeyPressed(q2m);
+  EXPECT_EQ(starts(), 0);
+  q2m.List2GotFocus();  // the launch button is on again
+  launchKeyPressed(q2m);
+  EXPECT_EQ(starts(), 1);
+}
+
+TEST(InfoPointerTest, WhatEachElementOfTheInfoWindowsIsToTheLink) {
+  for (const forms::Form* form : {&forms::helpForm(), &forms::copyrightForm()}) {
+    const struct {
+      const char* element;
+      InfoPointer over;
+    } cases[] = {{"Label2", InfoPointer::Link},
+                 {"Label3", InfoPointer::Label3},
+                 {"Label1", InfoPointer::Other},
+                 {"Picture2", InfoPointer::Other},
+                 {"bar", InfoPointer::Background}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(form->name) + " " + c.element);
+      const forms::Element* element = forms::findElement(*form, c.element);
+      ASSERT_NE(element, nullptr);
+      EXPECT_EQ(infoPointerOver(element), c.over);
+    }
+    EXPECT_EQ(infoPointerOver(nullptr), InfoPointer::Background);
+  }
+}
+
+}  // namespace
+}  // namespace tfp::logic

@@ -1,0 +1,220 @@
+// Every window on screen against its form: each element a widget of its kind, in its holder, at
+// its place, with its tool tip, its state at the start, its drawing order and its tab order.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include "qt/form_window.h"
+#include "qt/style.h"
+#include "qt/widgets.h"
+#include "launch.h"
+#include "logic/launch_menu.h"
+#include "qt/main_window.h"
+#include "qt/program.h"
+#include "view_fixture.h"
+
+namespace tfp::qt {
+
+using testing::GameDir;
+using testing::record;
+using testing::startAndShow;
+
+namespace {
+
+// Whether the widget is what the builder makes for the row's kind.
+bool madeAsItsKind(const forms::Element& row, const QWidget* widget) {
+  switch (row.kind) {
+    case forms::Kind::List:
+      return qobject_cast<const ListBoxView*>(widget);
+    case forms::Kind::TextBox:
+      return qobject_cast<const SingleLineEdit*>(widget);
+    case forms::Kind::CheckBox:
+      return qobject_cast<const QCheckBox*>(widget);
+    case forms::Kind::Label:
+      return qobject_cast<const QLabel*>(widget) &&
+             (row.forCheckBox.empty() || qobject_cast<const ClickableLabel*>(widget));
+    case forms::Kind::Button:
+      return qobject_cast<const QPushButton*>(widget);
+    case forms::Kind::Picture:
+      return qobject_cast<const SvgPicture*>(widget);
+    case forms::Kind::Strip:
+    case forms::Kind::Ellipse:
+    case forms::Kind::Bar:
+    case forms::Kind::Line:
+      return qobject_cast<const ShapeWidget*>(widget);
+    case forms::Kind::Panel:
+    case forms::Kind::Holder:
+      return widget->metaObject() == &QWidget::staticMetaObject;
+  }
+  return false;
+}
+
+// The names of a holder's element widgets, bottom first, as Qt stacks them.
+QStringList stackedNames(const FormWindow& window, const QWidget* holder) {
+  QStringList names;
+  for (const QObject* child : holder->children()) {
+    for (const FormWindow::Part& part : window.parts()) {
+      if (part.widget == child) names.append(part.widget->objectName());
+    }
+  }
+  return names;
+}
+
+QStringList names(const std::vector<const forms::Element*>& rows) {
+  QStringList names;
+  for (const forms::Element* row : rows) names.append(qText(row->name));
+  return names;
+}
+
+// The widgets that take the focus by Tab, in the order of the window's focus chain, from `first`.
+QStringList focusChain(const FormWindow& window, QWidget* first) {
+  QStringList chain;
+  QWidget* widget = first;
+  do {
+    const bool internal = widget->inherits("QScrollBar") || !widget->parentWidget() ||
+                          widget->parentWidget()->inherits("QAbstractScrollArea");
+    if (widget != &window && !internal && (widget->focusPolicy() & Qt::TabFocus)) {
+      chain.append(widget->objectName());
+    }
+    widget = widget->nextInFocusChain();
+  } while (widget != first);
+  return chain;
+}
+
+}  // namespace
+
+class FormWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // The window of the row's form: the main window, or a dialog opened over it.
+  static FormWindow* windowOf(Program& program, Window which) {
+    if (which == Window::Q2M) return &program.mainWindow();
+    program.host().showWindow(which);
+    return static_cast<FormWindow*>(program.host().dialog(which));
+  }
+
+ private slots:
+  void everyElementIsBuiltFromItsRow_data() {
+    QTest::addColumn<int>("window");
+    QTest::newRow("main window") << int(Window::Q2M);
+    QTest::newRow("add map") << int(Window::q2map);
+    QTest::newRow("add mod") << int(Window::q2mod);
+    QTest::newRow("edit mod") << int(Window::q2edit);
+    QTest::newRow("help") << int(Window::Help);
+    QTest::newRow("credits") << int(Window::copyright);
+  }
+  void everyElementIsBuiltFromItsRow() {
+    QFETCH(int, window);
+    GameDir dir;
+    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
+    dir.writeLines("tvnFiles/ctf.tvn", record("ctf"));
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});  // the mod selected, to edit
+    Program program;
+    startAndShow(program);
+    FormWindow* shown = windowOf(program, static_cast<Window>(window));
+    QVERIFY(shown);
+    const forms::Form& form = forms::formOf(static_cast<Window>(window));
+    QCOMPARE(&shown->form(), &form);
+    QCOMPARE(shown->objectName(), qText(form.name));
+    QCOMPARE(shown->windowTitle(), qText(form.caption));
+    QCOMPARE(shown->size(), QSize(forms::twipsToPixels(form.clientWidth),
+                                  forms::twipsToPixels(form.clientHeight)));
+    QCOMPARE(shown->parts().size(), form.elements.size());
+    for (const forms::Element& row : form.elements) {
+      const QByteArray name(row.name.data(), static_cast<int>(row.name.size()));
+      QWidget* widget = shown->widget(row.name);
+      QVERIFY2(widget, name);
+      QVERIFY2(madeAsItsKind(row, widget), name);
+      QCOMPARE(widget->objectName(), QString(name));
+      QCOMPARE(widget->parentWidget(), row.parent.empty() ? shown : shown->widget(row.parent));
+      if (row.kind == forms::Kind::Line) {
+        const QRect ends = pixelRect(row.place);
+        QVERIFY2(widget->geometry().contains(ends.topLeft()), name);
+        QVERIFY2(widget->geometry().contains(ends.topLeft() + QPoint(ends.width(), ends.height())),
+                 name);
+      } else {
+        QCOMPARE(widget->geometry(), pixelRect(row.place));
+      }
+      // START SERVER's images show the command line a click runs as their tool tip.
+      const bool launchImage =
+          window == int(Window::Q2M) && (row.name == "Picture2" || row.name == "Picture3");
+      QCOMPARE(widget->toolTip(), launchImage ? QString::fromStdString(logic::launchToolTip(program.q2m()))
+                                              : qText(row.toolTip));
+      if (window != int(Window::Q2M)) {  // the main window shows its state before it opens
+        QVERIFY2(widget->isHidden() == !row.visible, name);
+        QVERIFY2(widget->isEnabled() == row.enabled, name);
+      }
+    }
+    // The drawing order of the window and of each element that holds others.
+    QCOMPARE(stackedNames(*shown, shown), names(forms::drawingOrder(form)));
+    for (const forms::Element& row : form.elements) {
+      const auto held = forms::drawingOrder(form, row.name);
+      if (!held.empty()) QCOMPARE(stackedNames(*shown, shown->widget(row.name)), names(held));
+    }
+    // The focus chain follows the tab order.
+    const auto tabOrder = forms::tabOrder(form);
+    if (!tabOrder.empty()) {
+      QCOMPARE(focusChain(*shown, shown->widget(tabOrder.front()->name)), names(tabOrder));
+    }
+  }
+
+  // The shapes are the window's background to its image button, as its own surface is.
+  void aShapeIsBackgroundToTheImageButton() {
+    GameDir dir;
+    Program program;
+    MainWindow& w = startAndShow(program);
+    QWidget* hover = w.widget("Picture3");
+    for (const char* shape : {"ellipse", "bar", "Text1Strip", "scfgfileStrip"}) {
+      QTest::mouseMove(w.widget("Picture2"));
+      QVERIFY2(hover->isVisible(), shape);
+      QWidget* widget = w.widget(shape);
+      // A point of the shape that no other element covers.
+      const QPoint at = shape == std::string_view("ellipse") ? QPoint(20, 470)
+                        : shape == std::string_view("bar")   ? QPoint(120, 470)
+                                                             : widget->geometry().topLeft();
+      QCOMPARE(w.elementAt(at).widget, widget);
+      QTest::mouseMove(&w, at);
+      QVERIFY2(!hover->isVisible(), shape);
+    }
+  }
+
+  // Ctrl+Return starts the server only while the launch button is enabled.
+  void theLaunchKeyFollowsTheLaunchButton() {
+    GameDir dir;
+    dir.installStandIn();
+    QDir(dir.path()).mkdir("ctf");
+    QDir(dir.path()).mkdir("dm");
+    dir.writeLines("tvnFiles/maps.tvn", {"q2dm1/"});
+    dir.writeLines("tvnFiles/mods.tvn", {"ctf/dm/"});
+    dir.writeLines("tvnFiles/ctf.tvn", record("ctf"));
+    dir.writeLines("tvnFiles/dm.tvn", record("dm"));
+    dir.writeLines("tvnFiles/settings.tvn", {"0", "0", "", "S"});
+    Program program;
+    MainWindow& w = startAndShow(program);
+    // "Add mod to list" turns the mod controls and the launch button off; its dialog goes again.
+    QTest::mouseClick(w.widget("Command6"), Qt::LeftButton);
+    QVERIFY(!w.widget("Picture2")->isEnabled());
+    program.host().dialog(Window::q2mod)->close();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_Return, Qt::ControlModifier);
+    QTest::qWait(300);  // time for a start, were there one
+    QVERIFY(!QFileInfo::exists(dir.path("standin-game.log")));
+    // A mod loaded turns it on again, and the key starts the server.
+    auto* mods = w.widget<ListBoxView>("List2");
+    QTest::mouseClick(mods->viewport(), Qt::LeftButton, {},
+                      mods->visualRect(mods->model()->index(1, 0)).center());
+    QVERIFY(w.widget("Picture2")->isEnabled());
+    QTest::keyClick(&w, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(dir.waitForStandInLog().endsWith("maps.txt:dm\nmap:q2dm1\nend\n"));
+  }
+};
+
+}  // namespace tfp::qt
+
+QTEST_MAIN(tfp::qt::FormWindowsTest)
+#include "test_form_windows.moc"

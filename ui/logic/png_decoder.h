@@ -1,0 +1,27 @@
+// A decoder for the PNG images the Windows program carries (rasterised from the SVG images at
+// build time): 8 bits per channel, RGBA or RGB, not interlaced. It decodes them without the
+// system's image decoder, whose start costs more than decoding all of them does.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tfp::logic {
+
+struct DecodedImage {
+  int width = 0;
+  int height = 0;
+  // Top-down rows of blue, green, red and alpha, one byte each; the alpha is not multiplied in.
+  std::vector<std::uint8_t> bgra;
+};
+
+// The largest width or height decoded; anything larger is refused.
+constexpr int kLargestImageSide = 16384;
+
+// The image, or nothing for a PNG of another kind and for anything that is not a whole, valid
+// PNG. The image data's own checksum (zlib's Adler-32) is checked; the chunks' CRCs are not.
+std::optional<DecodedImage> decodePng(const std::uint8_t* data, std::size_t size);
+
+}  // namespace tfp::logic

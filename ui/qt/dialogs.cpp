@@ -1,0 +1,139 @@
+#include "qt/dialogs.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QKeyEvent>
+
+#include "qt/hover_button.h"
+#include "qt/style.h"
+#include "qt/widgets.h"
+#include "logic/dialog_logic.h"
+#include "logic/mod_fields.h"
+#include "q2m.h"
+
+namespace tfp::qt {
+namespace {
+
+// The hover image of a dialog's QUIT button, whose click is QUIT.
+constexpr std::string_view kQuit = "Picture3";
+
+void onClick(FormWindow* window, std::string_view element, std::function<void()> action) {
+  QObject::connect(window->widget<SvgPicture>(element), &SvgPicture::clicked, window,
+                   std::move(action));
+}
+
+}  // namespace
+
+AddMapDialog::AddMapDialog(Q2M& q2m, std::function<void()> changed)
+    : FormWindow(forms::q2mapForm()),
+      q2m_(q2m),
+      changed_(std::move(changed)),
+      text_(widget<SingleLineEdit>("Text1")) {
+  new HoverButton(this);
+  onClick(this, kQuit, [this] {
+    logic::q2mapQuit(q2m_, typed());
+    changed_();
+  });
+  // The maps installed for the game, offered as the typed text's completion.
+  QStringList maps;
+  for (const std::string& map : logic::mapCompletions(q2m_)) maps.append(QString::fromStdString(map));
+  auto* completer = new QCompleter(maps, this);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  completer->setCompletionMode(QCompleter::PopupCompletion);
+  text_->setCompleter(completer);
+  completion_ = completer->popup();
+  completion_->installEventFilter(this);
+}
+
+std::string AddMapDialog::typed() const {
+  return text_->text().toStdString();
+}
+
+bool AddMapDialog::eventFilter(QObject* watched, QEvent* event) {
+  const bool fromBox = watched == text_;
+  // While the completion is open its list has the keys: Enter on a completion the user picked
+  // puts it into the box (the completer's own); Enter without one is Enter in the box.
+  const bool fromCompletion = watched == completion_ && !completion_->currentIndex().isValid();
+  if ((fromBox || fromCompletion) && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {  // whatever modifiers are held
+      if (fromCompletion) completion_->hide();
+      logic::q2mapEnter(q2m_, typed());
+      changed_();
+      return true;
+    }
+  }
+  return FormWindow::eventFilter(watched, event);
+}
+
+ModDialog::ModDialog(Q2M& q2m, const ModFields& fields, Window which, std::function<void()> changed)
+    : FormWindow(forms::formOf(which)), q2m_(q2m), fields_(fields), changed_(std::move(changed)) {
+  for (const logic::ModTextField& field : logic::kModTextFields) {
+    connect(
+        widget<SingleLineEdit>(field.element), &QLineEdit::textEdited, this,
+        [this, value = field.value](const QString& text) { fields_.*value = text.toStdString(); });
+  }
+  for (const logic::ModCheckField& field : logic::kModCheckFields) {
+    connect(widget<QCheckBox>(field.element), &QCheckBox::clicked, this,
+            [this, value = field.value] {
+              fields_.*value = toggledCheck(fields_.*value);
+              refresh();
+            });
+  }
+  new HoverButton(this);
+  onClick(this, kQuit, [this, which] {
+    if (which == Window::q2edit) {
+      logic::q2editQuit(q2m_, fields_);
+    } else {
+      logic::q2modQuit(q2m_, fields_);
+    }
+    changed_();
+  });
+  refresh();
+}
+
+void ModDialog::refresh() {
+  for (const logic::ModTextField& field : logic::kModTextFields) {
+    auto* box = widget<SingleLineEdit>(field.element);
+    const QString text = QString::fromStdString(fields_.*field.value);
+    if (box->text() != text) box->showText(text);
+    if (field.enabledBy) box->setEnabled(logic::optionFieldsEnabled(fields_.*field.enabledBy));
+  }
+  for (const logic::ModCheckField& field : logic::kModCheckFields) {
+    auto* box = widget<QCheckBox>(field.element);
+    const QSignalBlocker block(box);
+    box->setCheckState(checkState(fields_.*field.value));
+  }
+}
+
+InfoDialog::InfoDialog(Platform& platform, Host& host, Window which)
+    : FormWindow(forms::formOf(which)),
+      platform_(platform),
+      host_(host),
+      which_(which),
+      linkRow_(*forms::findElement(form(), "Label2")),
+      link_(widget(linkRow_.name)) {
+  connect(static_cast<ClickableLabel*>(link_), &ClickableLabel::clicked, this,
+          [this] { logic::infoLinkClicked(platform_, host_, which_); });
+  connect(this, &FormWindow::pointerMoved, this, &InfoDialog::pointerMoved);
+  new HoverButton(this);
+  onClick(this, kQuit, [this] { host_.closeWindow(which_); });
+}
+
+void InfoDialog::setLinkRed(bool red) {
+  linkRed_ = red;
+  QPalette p = link_->palette();
+  p.setColor(QPalette::WindowText, qColor(red ? linkRow_.litForeground : linkRow_.foreground));
+  link_->setPalette(p);
+}
+
+void InfoDialog::pointerMoved(const QPoint& windowPos) {
+  const Part under = elementAt(windowPos);
+  const logic::InfoPointer over =
+      under.widget && !under.row ? logic::InfoPointer::Other : logic::infoPointerOver(under.row);
+  const bool red = logic::linkRedAfterMove(linkRed_, over);
+  if (red != linkRed_) setLinkRed(red);
+}
+
+}  // namespace tfp::qt

@@ -1,0 +1,77 @@
+// The dialogs on screen: add map, add or edit mod, help and credits, each built from its form. Each
+// mirrors its typed texts and hands them to the dialog logic; `changed` redraws the main window
+// after a commit.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "qt/form_window.h"
+#include "host.h"
+#include "modrecord.h"
+
+class QAbstractItemView;
+
+namespace tfp {
+class Platform;
+class Q2M;
+}  // namespace tfp
+
+namespace tfp::qt {
+
+class SingleLineEdit;
+
+// The add-map dialog; the maps installed for the game are offered as completion of the typed
+// text.
+class AddMapDialog : public FormWindow {
+  Q_OBJECT
+ public:
+  AddMapDialog(Q2M& q2m, std::function<void()> changed);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::string typed() const;
+
+  Q2M& q2m_;
+  std::function<void()> changed_;
+  SingleLineEdit* text_;
+  // The completion's list of maps, while it is open.
+  QAbstractItemView* completion_ = nullptr;
+};
+
+class ModDialog : public FormWindow {
+  Q_OBJECT
+ public:
+  // The add-mod dialog (q2mod) with its initial values, or the edit-mod dialog (q2edit) with the
+  // record's.
+  ModDialog(Q2M& q2m, const ModFields& fields, Window which, std::function<void()> changed);
+
+ private:
+  void refresh();
+
+  Q2M& q2m_;
+  ModFields fields_;
+  std::function<void()> changed_;
+};
+
+// Help ("?") and Credits ("©"): a few lines, the link to the home page and QUIT.
+class InfoDialog : public FormWindow {
+  Q_OBJECT
+ public:
+  InfoDialog(Platform& platform, Host& host, Window which);
+
+ private:
+  void pointerMoved(const QPoint& windowPos);
+  void setLinkRed(bool red);
+
+  Platform& platform_;
+  Host& host_;
+  Window which_;
+  const forms::Element& linkRow_;
+  QWidget* link_;
+  bool linkRed_ = false;
+};
+
+}  // namespace tfp::qt

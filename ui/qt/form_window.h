@@ -1,0 +1,69 @@
+// A window built from its form: every element made from its row, in the tab order, stacked in the
+// drawing order. The window itself decides nothing; the view that derives from it wires the
+// elements by name and mirrors its state into them.
+#pragma once
+
+#include <QSvgRenderer>
+#include <QWidget>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/forms.h"
+
+namespace tfp::qt {
+
+// The widget for one element of a window, made from its row inside `parent`:
+//   List: ListBoxView          TextBox: SingleLineEdit   CheckBox: QCheckBox
+//   Label: QLabel, or a ClickableLabel for a check box's label and for a link
+//   Button: QPushButton        Picture: SvgPicture       Panel, Holder: a plain QWidget
+//   Strip, Ellipse, Bar, Line: ShapeWidget
+QWidget* makeElement(const forms::Element& row, QWidget* parent);
+
+class FormWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormWindow(const forms::Form& form);
+
+  const forms::Form& form() const { return form_; }
+
+  // An element of the form with its widget.
+  struct Part {
+    const forms::Element* row = nullptr;
+    QWidget* widget = nullptr;
+  };
+  const std::vector<Part>& parts() const { return parts_; }
+  // The widget of the named element; nullptr when the form has none.
+  QWidget* widget(std::string_view name) const;
+  template <typename T>
+  T* widget(std::string_view name) const {
+    return qobject_cast<T*>(widget(name));
+  }
+  // The element placed directly on the window under a point of the window; an empty part over
+  // the window's own surface.
+  Part elementAt(const QPoint& windowPos) const;
+
+ signals:
+  // The pointer moved over the window or any element in it; in the window's coordinates.
+  void pointerMoved(const QPoint& windowPos);
+  // The window closed, by its close box or for the program.
+  void closed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void build();
+  QWidget* make(const forms::Element& row);
+  void stack(std::string_view parent);
+  // Every widget of the window reports pointer moves to it.
+  void trackPointer();
+
+  const forms::Form& form_;
+  std::vector<Part> parts_;
+  QSvgRenderer background_;
+};
+
+}  // namespace tfp::qt

@@ -1,0 +1,26 @@
+#include "qt/hover_button.h"
+
+#include "qt/form_window.h"
+
+namespace tfp::qt {
+
+HoverButton::HoverButton(FormWindow* window) : QObject(window), window_(window) {
+  for (const FormWindow::Part& part : window->parts()) {
+    if (part.row->hoverRole == forms::HoverRole::HoverImage) hover_ = part.widget;
+  }
+  if (hover_) connect(window, &FormWindow::pointerMoved, this, &HoverButton::pointerMoved);
+}
+
+forms::HoverRole HoverButton::roleAt(const QPoint& windowPos) const {
+  const FormWindow::Part under = window_->elementAt(windowPos);
+  if (!under.widget) return forms::HoverRole::Background;
+  const forms::HoverRole role = under.row ? under.row->hoverRole : forms::HoverRole::Other;
+  return logic::effectiveRole(role, under.widget->isEnabled(), true);
+}
+
+void HoverButton::pointerMoved(const QPoint& windowPos) {
+  const bool visible = logic::hoverVisibleAfterMove(hover_->isVisible(), roleAt(windowPos));
+  if (visible != hover_->isVisible()) hover_->setVisible(visible);
+}
+
+}  // namespace tfp::qt

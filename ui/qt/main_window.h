@@ -1,0 +1,79 @@
+// The main window on screen: the main window's form, mirroring its state and handing the user's
+// input to its handlers.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qt/form_window.h"
+#include "logic/main_elements.h"
+#include "q2m.h"
+
+class QCheckBox;
+class QMenu;
+class QShortcut;
+
+namespace tfp::qt {
+
+class ListBoxView;
+class SingleLineEdit;
+
+class MainWindow : public FormWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(Q2M& q2m);
+
+  // Runs the load sequence, shows the window and gives the mod list the focus.
+  void start();
+  // Shows the state: texts, checks, lists, enabled and visible flags. Raises no handler.
+  void refresh();
+  // Closes the window for the program, after the unload sequence has run.
+  void closeForProgram();
+
+  // The launch button's context menu: copy the command line, save a start script.
+  QMenu* launchMenu() const { return launchMenu_; }
+  // Replaces how the start script's path is chosen (a file dialog); an empty path cancels. For
+  // tests.
+  void setStartScriptChooser(std::function<std::string()> chooser) {
+    chooseScript_ = std::move(chooser);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Runs a handler, then shows what it changed.
+  template <typename Handler>
+  void handle(Handler handler);
+
+  void wire(const forms::Element& row, QWidget* widget);
+  void wireTextBox(TextId id, SingleLineEdit* box);
+  void wireCheckBox(CheckId id, QCheckBox* box);
+  void wireList(ListId id, ListBoxView* list);
+  void wireLaunchMenu();
+  // Opens the launch menu at a point of the screen, while the launch button is enabled.
+  void showLaunchMenu(const QPoint& globalPos);
+  void saveStartScriptAs();
+  std::string chooseStartScript();
+
+  Q2M& q2m_;
+  Q2MState& s_;
+  bool closedForProgram_ = false;
+
+  std::map<TextId, SingleLineEdit*> textBoxes_;
+  std::map<CheckId, QCheckBox*> checkBoxes_;
+  std::map<ListId, ListBoxView*> lists_;
+  // The other elements whose flags, text or image the state keeps.
+  std::vector<std::pair<QWidget*, logic::Mirror>> mirrors_;
+  // The launch button's images, normal and hover: the command line as tool tip, the menu.
+  std::vector<QWidget*> launchImages_;
+  QMenu* launchMenu_ = nullptr;
+  std::vector<QShortcut*> menuKeys_;
+  std::function<std::string()> chooseScript_;
+};
+
+}  // namespace tfp::qt

@@ -1,0 +1,47 @@
+#include "qt/program.h"
+
+#include <QTimer>
+
+#include "qt/style.h"
+#include "qt/main_window.h"
+#include "qt/session_end.h"
+#include "settings.h"
+
+namespace tfp::qt {
+
+Program::Program(std::unique_ptr<Platform> platform)
+    : platform_(std::move(platform)), q2m_(*platform_, host_) {
+  loadWindowFont();
+  main_ = std::make_unique<MainWindow>(q2m_);
+  host_.attach(&q2m_, main_.get());
+}
+
+Program::~Program() {
+  sessionEnd_.reset();
+  host_.attach(nullptr, nullptr);
+  // The dialogs go before the main window.
+  host_.deleteDialogs();
+}
+
+bool Program::start() {
+  if (!acquireDataFolder(q2m_)) return false;
+  // A signal that comes while the window is being loaded waits until it is shown.
+  sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
+  main_->start();
+  sessionEnd_->startWatching();
+  return true;
+}
+
+void Program::endSession() {
+  // While a message box is open, the step that asked for it is not finished, and the close box
+  // cannot be reached: the box is answered as its OK would answer it, the step finishes, and
+  // the window closes after it, from the event loop.
+  if (host_.showingMessage()) {
+    host_.dismissMessage();
+    QTimer::singleShot(0, sessionEnd_.get(), [this] { endSession(); });
+    return;
+  }
+  main_->close();  // its close event runs the unload sequence
+}
+
+}  // namespace tfp::qt

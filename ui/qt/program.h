@@ -1,0 +1,41 @@
+// The whole program: the platform, the windows, the main window's logic.
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+#include "q2m.h"
+#include "qt/window_host.h"
+
+namespace tfp::qt {
+
+class MainWindow;
+class SessionEnd;
+
+class Program {
+ public:
+  // `platform` defaults to the system's own.
+  explicit Program(std::unique_ptr<Platform> platform = makeSystemPlatform());
+  ~Program();
+
+  // Takes the data folder, then opens the main window: the load sequence, then the window shown
+  // with the mod list focused. False (after telling the user) when another launcher runs in this
+  // folder: nothing is shown then, and the program ends.
+  bool start();
+
+  Q2M& q2m() { return q2m_; }
+  MainWindow& mainWindow() { return *main_; }
+  WindowHost& host() { return host_; }
+
+ private:
+  // The end of the session: the shut-down of the main window's close box.
+  void endSession();
+
+  std::unique_ptr<Platform> platform_;
+  WindowHost host_;
+  Q2M q2m_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<SessionEnd> sessionEnd_;
+};
+
+}  // namespace tfp::qt

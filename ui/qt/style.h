@@ -1,0 +1,43 @@
+// The look shared by the program's windows: places and colours of the window tables in Qt's
+// terms, the font, the tool windows.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <string_view>
+
+#include "forms/forms.h"
+
+class QWidget;
+
+namespace tfp::qt {
+
+// A place of the window tables in logical pixels (Qt's high-DPI scaling does the rest).
+QRect pixelRect(const forms::Rect& twips);
+
+// A colour of the window tables; `fallback` where the table leaves the colour to the toolkit
+// (Default) or to whatever lies below (Transparent).
+QColor qColor(const forms::Colour& colour, const QColor& fallback = {});
+
+// A text of the window tables (UTF-8).
+QString qText(std::string_view text);
+
+// The style of a borderless text box in the given colours; a disabled box shows its text in a
+// darker shade of its background.
+QString fieldStyleSheet(const QColor& background, const QColor& text);
+
+// "MS Sans Serif" 8.25 pt, loaded from the system's fonts when it lacks the family; a plain
+// sans-serif when neither exists.
+QFont windowFont(bool bold = false, bool underline = false);
+// Loads the font once; called before the first window is made.
+void loadWindowFont();
+
+// Makes `window` the form's window: a fixed-size tool window without minimise and maximise
+// buttons, not in the task bar, with the form's caption, inner size and background colour.
+void makeToolWindow(QWidget* window, const forms::Form& form);
+// Centres a window on the screen, or on `owner` when one is given.
+void centre(QWidget* window, const QWidget* owner = nullptr);
+
+}  // namespace tfp::qt

@@ -1,0 +1,161 @@
+// Small widgets the windows are made of: SVG pictures, clickable labels, single-line text boxes,
+// shapes, and list views that mirror a ListBox.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSvgRenderer>
+#include <QValidator>
+#include <QWidget>
+
+#include "forms/forms.h"
+#include "listbox.h"
+
+namespace tfp::qt {
+
+// A check box's value (0 off, 1 on, 2 greyed) as Qt shows it.
+Qt::CheckState checkState(int value);
+
+// The resource of one of the windows' images; empty for none.
+QString imageResource(forms::Image image);
+// A pointer made of one of the windows' images, with the image's hot spot.
+QCursor imageCursor(forms::Image image);
+
+// A click is a press and a release of the left button over the same element.
+class ClickTracker {
+ public:
+  void press(const QMouseEvent* event);
+  // True when the release completes a click on an element of the given size.
+  bool release(const QMouseEvent* event, const QRect& rect);
+  // A double click: its second press, which comes just before, starts no click.
+  void doubleClick() { pressed_ = false; }
+
+ private:
+  bool pressed_ = false;
+};
+
+// A picture element showing one of the windows' images, fitted into its place.
+class SvgPicture : public QWidget {
+  Q_OBJECT
+ public:
+  SvgPicture(QWidget* parent, forms::Fit fit);
+  void setImage(forms::Image image);
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override { click_.doubleClick(); }
+
+ private:
+  forms::Image image_ = forms::Image::None;
+  QSvgRenderer renderer_;
+  forms::Fit fit_;
+  ClickTracker click_;
+};
+
+// A label that reports clicks (press and release over it); its text is shown as it stands.
+class ClickableLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickableLabel(QWidget* parent);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override { click_.doubleClick(); }
+
+ private:
+  ClickTracker click_;
+};
+
+// A text box of one line. What the user types, pastes or drops keeps only what a single-line box
+// keeps (the first line, no control characters): the box shows that, and textEdited reports it
+// once. Texts the program shows are shown as they stand.
+class SingleLineEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit SingleLineEdit(QWidget* parent);
+  // Shows a text of the program's state as it stands; reports no edit.
+  void showText(const QString& text);
+
+ private:
+  class Filter : public QValidator {
+   public:
+    explicit Filter(SingleLineEdit* box) : QValidator(box), box_(box) {}
+    State validate(QString& input, int& pos) const override;
+
+   private:
+    SingleLineEdit* box_;
+  };
+
+  // What the box held before the edit under way.
+  QString shown_;
+  bool programSets_ = false;
+};
+
+// A shape in one colour: a filled rectangle or ellipse, or a line between the top left and the
+// bottom right corner of its place less a pixel on each side.
+class ShapeWidget : public QWidget {
+  Q_OBJECT
+ public:
+  ShapeWidget(QWidget* parent, forms::Kind kind, const QColor& colour);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  forms::Kind kind_;
+  QColor colour_;
+};
+
+// Shows the items of a ListBox without copying them; sync() tells the view when they changed.
+class ListBoxModel : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  ListBoxModel(const ListBox& list, QObject* parent);
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  void sync();
+
+ private:
+  const ListBox& list_;
+  unsigned long long seenRevision_;
+  int rows_;
+};
+
+// A single-selection list view over a ListBox, which it shows once it is given one.
+class ListBoxView : public QListView {
+  Q_OBJECT
+ public:
+  ListBoxView(QWidget* parent, const QColor& background, const QColor& text);
+  // The list to show, for the view's whole life.
+  void setList(const ListBox& list);
+  // Shows the list's items and selection; raises no signal.
+  void refresh();
+
+ protected:
+  // The user selects items but never clears the selection (a Ctrl+click on the selected item or
+  // a click below the last one would): only the program leaves a list without one.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+
+ signals:
+  // The user selected a row (-1: none).
+  void rowSelected(int row);
+
+ private:
+  const ListBox* list_ = nullptr;
+  ListBoxModel* model_ = nullptr;
+};
+
+}  // namespace tfp::qt
