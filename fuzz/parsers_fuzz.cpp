@@ -127,7 +127,7 @@ std::string pngAround(const std::string& stream, int channels) {
 
 void decodeAsPng(const std::string& bytes) {
   const auto image =
-      tfp::decodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+      tfp::logic::decodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   if (image && image->bgra.size() != static_cast<std::size_t>(image->width) * image->height * 4) {
     __builtin_trap();  // the pixels are always the header's size
   }

@@ -44,3 +44,15 @@ stop_wine_server() {
 wine_reg() {
   timeout 60 "$wine" reg add "$1" /v "$2" /t "$3" /d "$4" /f </dev/null >/dev/null 2>&1
 }
+
+# start_headless_wine PREFIX: wine without a display, quiet, with the Western ANSI code page
+# (1252) whatever the caller's locale, on the prefix PREFIX: windows are made, sent messages and
+# painted into memory, never shown. The caller ends it with stop_wine_server (trap it on EXIT).
+start_headless_wine() {
+  unset DISPLAY WAYLAND_DISPLAY
+  export LC_ALL=C.UTF-8
+  use_wine_prefix "$1"
+  start_wine_server
+  wine_reg 'HKCU\Software\Wine\Drivers' Graphics REG_SZ null
+  start_wine_services
+}
