@@ -18,15 +18,27 @@ fail() {
   exit 1
 }
 
-# Exits 0 when another program could lock the first byte now.
-could_lock() {
-  python3 - "$lock" <<'PY'
-import fcntl, os, sys
-fd = os.open(sys.argv[1], os.O_RDWR | os.O_CREAT, 0o644)
-try:
-    fcntl.lockf(fd, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0)
-except OSError:
-    sys.exit(1)
+# wait_until free|held SECONDS: exits 0 as soon as another program could lock the first byte
+# (free) or could not (held), 1 when that did not happen within SECONDS. One process polls, so
+# that a loaded machine does not spend the time starting interpreters.
+wait_until() {
+  python3 - "$lock" "$1" "$2" <<'PY'
+import fcntl, os, sys, time
+lock, wanted, seconds = sys.argv[1], sys.argv[2], float(sys.argv[3])
+deadline = time.monotonic() + seconds
+while True:
+    fd = os.open(lock, os.O_RDWR | os.O_CREAT, 0o644)
+    try:
+        fcntl.lockf(fd, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0)
+        free = True
+    except OSError:
+        free = False
+    os.close(fd)  # closing drops a lock this process took
+    if free == (wanted == "free"):
+        sys.exit(0)
+    if time.monotonic() > deadline:
+        sys.exit(1)
+    time.sleep(0.1)
 PY
 }
 
@@ -43,21 +55,13 @@ sys.exit(0 if run.returncode != 0 and "already running in this folder" in run.st
 PY
 
 # The Windows program's window holds the folder: a Linux program cannot take it.
-could_lock || fail "the lock file is held before the Windows program runs"
+wait_until free 0 || fail "the lock file is held before the Windows program runs"
 (cd "$work" && exec "$wine" "$program" </dev/null >/dev/null 2>&1) &
 pid=$!
-for _ in $(seq 300); do
-  could_lock || break
-  sleep 0.1
-done
-could_lock && fail "the Windows program's lock is not seen by a Linux program"
+wait_until held 60 || fail "the Windows program's lock is not seen by a Linux program"
 # The lock goes with the program, however it ends.
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
-for _ in $(seq 100); do
-  could_lock && break
-  sleep 0.1
-done
-could_lock || fail "the lock stayed after the Windows program ended"
+wait_until free 30 || fail "the lock stayed after the Windows program ended"
 echo "each program sees the other's lock"
