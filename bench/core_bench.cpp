@@ -80,32 +80,33 @@ int main() {
   write("tvnFiles/maps.tvn", "q2dm1/\r\n");
   write("tvnFiles/settings.tvn", "0\r\n0\r\nBench\r\nS\r\n");
   tfp::ModFields ctf;
-  ctf.mname = "ctf";
-  ctf.fname = "ctf";
+  ctf.modName = "ctf";
+  ctf.folderName = "ctf";
   tfp::PosixPlatform platform;
   QuietHost host;
   tfp::createRecord(platform, ctf);
-  tfp::Q2M q2m(platform, host);
-  tfp::loadSequence(q2m);
-  q2m.List2LostFocus();  // the user is in the frag limit box
+  tfp::Launcher launcher(platform, host);
+  tfp::loadSequence(launcher);
+  launcher.modListFocusLost();  // the user is in the frag limit box
 
   int key = 0;
-  report("keystroke",
-         medians(
-             400, [&] { q2m.state.setText(tfp::TextId::sfrag, std::to_string(key++ % 100)); },
-             [] {
-               {
-                 std::ofstream out("tvnFiles/bare.tmp", std::ios::binary);
-                 for (int line = 0; line < 23; ++line) out << "0\r\n";
-               }
-               std::rename("tvnFiles/bare.tmp", "tvnFiles/bare.tvn");
-             }),
-         2.0);
+  report(
+      "keystroke",
+      medians(
+          400, [&] { launcher.state.setText(tfp::TextId::FragLimit, std::to_string(key++ % 100)); },
+          [] {
+            {
+              std::ofstream out("tvnFiles/bare.tmp", std::ios::binary);
+              for (int line = 0; line < 23; ++line) out << "0\r\n";
+            }
+            std::rename("tvnFiles/bare.tmp", "tvnFiles/bare.tvn");
+          }),
+      2.0);
 
-  const std::string command = tfp::commandLine(q2m.state);
+  const std::string command = tfp::commandLine(launcher.state);
   report("launch",
          medians(
-             40, [&] { tfp::Command1(q2m); },
+             40, [&] { tfp::launch(launcher); },
              [&] {
                tfp::posix::startDetached((game / "Quake2.exe").string(),
                                          tfp::splitCommandLine(command));
@@ -142,11 +143,11 @@ int main() {
     for (int line = 1; line < 23; ++line) record += "0\r\n";
     write("tvnFiles/" + mods.back() + ".tvn", record);
   }
-  tfp::Q2M fewerMods(platform, host);
-  tfp::Q2M moreMods(platform, host);
-  fewerMods.state.List2.addItems({mods.begin(), mods.begin() + 10000});
-  moreMods.state.List2.addItems(mods);
-  auto openAddMap = [&platform](tfp::Q2M& mods) {
+  tfp::Launcher fewerMods(platform, host);
+  tfp::Launcher moreMods(platform, host);
+  fewerMods.state.modList.addItems({mods.begin(), mods.begin() + 10000});
+  moreMods.state.modList.addItems(mods);
+  auto openAddMap = [&platform](tfp::Launcher& mods) {
     return [&platform, &mods] { tfp::installedMaps(platform, tfp::gameFolders(mods)); };
   };
   const auto many = medians(7, openAddMap(moreMods), openAddMap(fewerMods));

@@ -65,12 +65,12 @@ void bareSafeWrite(bool flush) {
 // One keystroke after another in the frag limit box of a main window over `platform`.
 std::pair<double, double> keystrokes(tfp::Platform& platform, int runs, bool flush) {
   QuietHost host;
-  tfp::Q2M q2m(platform, host);
-  tfp::loadSequence(q2m);
-  q2m.List2LostFocus();  // the user is in the frag limit box
+  tfp::Launcher launcher(platform, host);
+  tfp::loadSequence(launcher);
+  launcher.modListFocusLost();  // the user is in the frag limit box
   int key = 0;
   return medians(
-      runs, [&] { q2m.state.setText(tfp::TextId::sfrag, std::to_string(key++ % 100)); },
+      runs, [&] { launcher.state.setText(tfp::TextId::FragLimit, std::to_string(key++ % 100)); },
       [flush] { bareSafeWrite(flush); });
 }
 
@@ -87,8 +87,8 @@ int main() {
   write("tvnFiles/settings.tvn", "0\r\n0\r\nBench\r\nS\r\n");
   tfp::WindowsPlatform platform;
   tfp::ModFields ctf;
-  ctf.mname = "ctf";
-  ctf.fname = "ctf";
+  ctf.modName = "ctf";
+  ctf.folderName = "ctf";
   tfp::createRecord(platform, ctf);
 
   report("keystroke", keystrokes(platform, 200, true), 2.0);

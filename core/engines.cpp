@@ -110,21 +110,21 @@ struct ModOption {
 };
 
 std::vector<ModOption> modOptions(const Q2MState& s) {
-  return {{1, s.mop1.visible, s.q2cl1, trimSpaces(s.sop1.text)},
-          {2, s.mop2.visible, s.q2cl2, trimSpaces(s.sop2.text)},
-          {3, s.mop3.visible, s.q2cl3, trimSpaces(s.sop3.text)}};
+  return {{1, s.option1Caption.visible, s.option1Prefix, trimSpaces(s.option1Value.text)},
+          {2, s.option2Caption.visible, s.option2Prefix, trimSpaces(s.option2Value.text)},
+          {3, s.option3Caption.visible, s.option3Prefix, trimSpaces(s.option3Value.text)}};
 }
 
 std::string rotation(const Q2MState& s) {
   std::string maps;
-  for (const std::string& map : s.List4c.items()) maps += (maps.empty() ? "" : ",") + map;
+  for (const std::string& map : s.cycleList.items()) maps += (maps.empty() ? "" : ",") + map;
   return maps;
 }
 
 // The map given to +map: the selected one, or the cycle's first (q2dm1 for an empty cycle).
 std::string firstMap(const Q2MState& s) {
-  if (s.List1.visible) return s.List1.currentText();
-  return s.List4c.count() == 0 ? "q2dm1" : s.List4c.item(0);
+  if (s.mapList.visible) return s.mapList.currentText();
+  return s.cycleList.count() == 0 ? "q2dm1" : s.cycleList.item(0);
 }
 
 std::string earlySetsLine(const Q2MState& s, const EngineProfile& e) {
@@ -132,15 +132,15 @@ std::string earlySetsLine(const Q2MState& s, const EngineProfile& e) {
   const auto set = [&](const char* name, const std::string& value) {
     c += std::string(" +set ") + name + " " + quoteArgument(engineValue(e.earlyValues, value));
   };
-  set("dedicated", std::to_string(s.sded.value));
+  set("dedicated", std::to_string(s.dedicatedServer.value));
   set("deathmatch", "1");
-  set("game", s.sFoldername);
-  set("maxclients", s.smaxcl.text);
-  c += " +set hostname " + quoteArgument(engineValue(e.name, trimSpaces(s.Text1.text)));
-  if (s.sweapons.value == 1) set("dmflags", "20");
-  set("fraglimit", s.sfrag.text);
-  set("timelimit", s.stime.text);
-  if (e.rotationVariable && !s.List1.visible && s.List4c.count() > 0) {
+  set("game", s.modFolder);
+  set("maxclients", s.maxClients.text);
+  c += " +set hostname " + quoteArgument(engineValue(e.name, trimSpaces(s.serverName.text)));
+  if (s.weaponsStay.value == 1) set("dmflags", "20");
+  set("fraglimit", s.fragLimit.text);
+  set("timelimit", s.timeLimit.text);
+  if (e.rotationVariable && !s.mapList.visible && s.cycleList.count() > 0) {
     set("sv_maplist", rotation(s));
   }
   for (const ModOption& o : modOptions(s)) {
@@ -150,8 +150,10 @@ std::string earlySetsLine(const Q2MState& s, const EngineProfile& e) {
     c += " " + (prefix.empty() ? "" : prefix + " ") + quoteArgument(engineValue(form, o.value));
   }
   // The user's own commands, as typed.
-  if (s.q2clck == 1 && !trimSpaces(s.q2cl4).empty()) c += " " + trimSpaces(s.q2cl4);
-  if (s.scfg.value == 1) c += " +exec " + quoteArgument(engineValue(e.lateValues, s.scfgfile.text));
+  if (s.extraCommandLineOn == 1 && !trimSpaces(s.extraCommandLine).empty())
+    c += " " + trimSpaces(s.extraCommandLine);
+  if (s.execConfig.value == 1)
+    c += " +exec " + quoteArgument(engineValue(e.lateValues, s.configFile.text));
   // The map comes last: an engine may hold back whatever follows it until a player enters.
   const std::string map = firstMap(s);
   c += " +map";
@@ -196,21 +198,21 @@ std::string launchRefusal(const Q2MState& s, const EngineProfile& e) {
     const char* refuses;
   };
   std::vector<Field> fields = {
-      {"server name", trimSpaces(s.Text1.text), e.nameRefuses},
-      {"mod's folder", s.sFoldername, e.earlyRefuses},
-      {"maximum clients", s.smaxcl.text, e.earlyRefuses},
-      {"frag limit", s.sfrag.text, e.earlyRefuses},
-      {"time limit", s.stime.text, e.earlyRefuses},
+      {"server name", trimSpaces(s.serverName.text), e.nameRefuses},
+      {"mod's folder", s.modFolder, e.earlyRefuses},
+      {"maximum clients", s.maxClients.text, e.earlyRefuses},
+      {"frag limit", s.fragLimit.text, e.earlyRefuses},
+      {"time limit", s.timeLimit.text, e.earlyRefuses},
   };
   for (const ModOption& o : modOptions(s)) {
     if (!o.visible) continue;
     fields.push_back({"value of option " + std::to_string(o.number), o.value,
                       isEarlySet(o.prefix) ? e.earlyRefuses : e.lateRefuses});
   }
-  if (s.scfg.value == 1) fields.push_back({"config file", s.scfgfile.text, e.lateRefuses});
+  if (s.execConfig.value == 1) fields.push_back({"config file", s.configFile.text, e.lateRefuses});
   fields.push_back({"map name", firstMap(s), e.lateRefuses});
-  if (e.rotationVariable && !s.List1.visible) {
-    for (const std::string& map : s.List4c.items()) {
+  if (e.rotationVariable && !s.mapList.visible) {
+    for (const std::string& map : s.cycleList.items()) {
       fields.push_back({"map name", map, e.earlyRefuses});
     }
   }
@@ -301,19 +303,20 @@ std::string engineSummary(const EngineChoice& choice) {
   return title + " (no other engine detected)";
 }
 
-EngineChoice launchEngine(Q2M& q2m) {
-  if (!q2m.engineInUse) q2m.engineInUse = chooseEngine(q2m.platform, q2m.engineOption);
-  return *q2m.engineInUse;
+EngineChoice launchEngine(Launcher& launcher) {
+  if (!launcher.engineInUse)
+    launcher.engineInUse = chooseEngine(launcher.platform, launcher.engineOption);
+  return *launcher.engineInUse;
 }
 
-std::string launchCommandLine(Q2M& q2m) {
-  return engineCommandLine(q2m.state, *launchEngine(q2m).engine);
+std::string launchCommandLine(Launcher& launcher) {
+  return engineCommandLine(launcher.state, *launchEngine(launcher).engine);
 }
 
-bool launchRefused(Q2M& q2m, const EngineProfile& engine) {
-  const std::string refusal = launchRefusal(q2m.state, engine);
+bool launchRefused(Launcher& launcher, const EngineProfile& engine) {
+  const std::string refusal = launchRefusal(launcher.state, engine);
   if (refusal.empty()) return false;
-  q2m.host.messageBox(refusal);
+  launcher.host.messageBox(refusal);
   return true;
 }
 

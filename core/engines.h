@@ -10,7 +10,7 @@
 namespace tfp {
 
 class Platform;
-class Q2M;
+class Launcher;
 struct Q2MState;
 
 // How the settings are laid out on the line.
@@ -99,10 +99,10 @@ std::string engineSummary(const EngineChoice& choice);
 
 // The launch's engine and line for the launcher's current state and choice; the engine is chosen
 // once, when it is first needed, and again after the user's choice changed (engineInUse).
-EngineChoice launchEngine(Q2M& q2m);
-std::string launchCommandLine(Q2M& q2m);
+EngineChoice launchEngine(Launcher& launcher);
+std::string launchCommandLine(Launcher& launcher);
 // Tells the user in a message box why the launcher's state cannot be launched on that engine;
 // true when it cannot (nothing is to be written or started then).
-bool launchRefused(Q2M& q2m, const EngineProfile& engine);
+bool launchRefused(Launcher& launcher, const EngineProfile& engine);
 
 }  // namespace tfp

@@ -10,7 +10,7 @@ namespace tfp {
 inline constexpr const char* kProgramTitle = "Tavrin Fragstart Pro for Quake2 V3.20";
 
 // The windows of the program.
-enum class Window { Q2M, q2map, q2mod, q2edit, Help, copyright };
+enum class Window { Main, AddMap, AddMod, EditMod, Help, Credits };
 
 class Host {
  public:

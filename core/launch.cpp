@@ -35,91 +35,93 @@ std::string folderArgument(const std::string& folder) {
 
 }  // namespace
 
-std::string mapsTxtPath(Q2M& q2m) {
-  const std::string folder = gameFolder(q2m.state.sFoldername);
-  const std::string directory = q2m.platform.currentDirectory();
+std::string mapsTxtPath(Launcher& launcher) {
+  const std::string folder = gameFolder(launcher.state.modFolder);
+  const std::string directory = launcher.platform.currentDirectory();
   if (directory.empty() || !isSafeFolderName(folder)) return {};
-  const char sep = q2m.platform.pathSeparator();
+  const char sep = launcher.platform.pathSeparator();
   return directory + sep + folder + sep + "maps.txt";
 }
 
-void prod9(Q2M& q2m) {
-  const ListBox& cycle = q2m.state.List4c;
+void writeCycleToMapsTxt(Launcher& launcher) {
+  const ListBox& cycle = launcher.state.cycleList;
   std::vector<std::string> lines(cycle.items().begin() + (cycle.count() > 0 ? 1 : 0),
                                  cycle.items().end());
   lines.push_back(cycle.count() > 0 ? cycle.item(0) : std::string());
-  const std::string path = mapsTxtPath(q2m);
-  if (!path.empty()) writeLines(q2m.platform, path, lines);
+  const std::string path = mapsTxtPath(launcher);
+  if (!path.empty()) writeLines(launcher.platform, path, lines);
 }
 
-void prod9b(Q2M& q2m) {
-  const std::string path = mapsTxtPath(q2m);
+void writeSingleMapToMapsTxt(Launcher& launcher) {
+  const std::string path = mapsTxtPath(launcher);
   const bool written =
-      !path.empty() && writeLines(q2m.platform, path, {q2m.state.List1.currentText()});
-  q2m.state.foldercycle = written;
+      !path.empty() && writeLines(launcher.platform, path, {launcher.state.mapList.currentText()});
+  launcher.state.mapsTxtWritten = written;
 }
 
 std::string commandLine(const Q2MState& s) {
   // The spacing is what the game has always been given: the doubled spaces, "+ set" and the
   // missing space before "+set hostname" are all part of it.
   std::string c = "Quake2.exe +set dedicated ";
-  c += (s.sded.value >= 0 ? " " : "") + std::to_string(s.sded.value);
-  c += " +set deathmatch 1 + set game " + folderArgument(s.sFoldername);
-  c += " + maxclients " + s.smaxcl.text;
-  c += "+set hostname " + quoted(s.qm, withoutDoubleQuotes(trimSpaces(s.Text1.text))) + " ";
-  if (s.List1.visible) {
-    c += " +map " + s.List1.currentText();
-  } else if (s.List4c.count() == 0) {
+  c += (s.dedicatedServer.value >= 0 ? " " : "") + std::to_string(s.dedicatedServer.value);
+  c += " +set deathmatch 1 + set game " + folderArgument(s.modFolder);
+  c += " + maxclients " + s.maxClients.text;
+  c += "+set hostname " + quoted(s.qm, withoutDoubleQuotes(trimSpaces(s.serverName.text))) + " ";
+  if (s.mapList.visible) {
+    c += " +map " + s.mapList.currentText();
+  } else if (s.cycleList.count() == 0) {
     c += " +map q2dm1 ";
   } else {
-    c += " +map " + s.List4c.item(0);
+    c += " +map " + s.cycleList.item(0);
   }
-  if (s.sweapons.value == 1) c += " + dmflags 20 ";
-  c += " + set fraglimit " + s.sfrag.text + " ";
-  c += " + set timelimit " + s.stime.text + " ";
-  if (s.q2clck == 1) c += s.q2cl4 + " ";
-  if (s.scfg.value == 1) c += " +exec " + s.scfgfile.text + " ";
+  if (s.weaponsStay.value == 1) c += " + dmflags 20 ";
+  c += " + set fraglimit " + s.fragLimit.text + " ";
+  c += " + set timelimit " + s.timeLimit.text + " ";
+  if (s.extraCommandLineOn == 1) c += s.extraCommandLine + " ";
+  if (s.execConfig.value == 1) c += " +exec " + s.configFile.text + " ";
   struct Option {
     const Caption& caption;
     const std::string& prefix;
     const TextBox& value;
   };
-  for (const Option& o : {Option{s.mop1, s.q2cl1, s.sop1}, Option{s.mop2, s.q2cl2, s.sop2},
-                          Option{s.mop3, s.q2cl3, s.sop3}}) {
+  for (const Option& o : {Option{s.option1Caption, s.option1Prefix, s.option1Value},
+                          Option{s.option2Caption, s.option2Prefix, s.option2Value},
+                          Option{s.option3Caption, s.option3Prefix, s.option3Value}}) {
     if (o.caption.visible) c += o.prefix + " " + trimSpaces(o.value.text) + " ";
   }
   // No value, whatever was stored, brings a control character (a line break above all) along.
   return withoutControlCharacters(c);
 }
 
-void Command1(Q2M& q2m) {
-  Q2MState& s = q2m.state;
+void launch(Launcher& launcher) {
+  Q2MState& s = launcher.state;
   // A value that the engine could not carry, or that would start a second command: refused
   // before anything is written or started.
-  const EngineProfile& engine = *launchEngine(q2m).engine;
-  if (launchRefused(q2m, engine)) return;
-  if (s.cycle.visible) {
-    prod9(q2m);
+  const EngineProfile& engine = *launchEngine(launcher).engine;
+  if (launchRefused(launcher, engine)) return;
+  if (s.cyclePanel.visible) {
+    writeCycleToMapsTxt(launcher);
   } else {
-    prod9b(q2m);
-    if (!s.foldercycle) {
-      q2m.host.messageBox(kCopyMessage);
+    writeSingleMapToMapsTxt(launcher);
+    if (!s.mapsTxtWritten) {
+      launcher.host.messageBox(kCopyMessage);
       return;
     }
   }
   const std::string command = engineCommandLine(s, engine);
-  if (s.sclose.value == 1) {
+  if (s.closeOnLaunch.value == 1) {
     for (Window w :
-         {Window::q2map, Window::Help, Window::copyright, Window::q2mod, Window::q2edit}) {
-      q2m.host.closeWindow(w);
+         {Window::AddMap, Window::Help, Window::Credits, Window::AddMod, Window::EditMod}) {
+      launcher.host.closeWindow(w);
     }
-    unloadSequence(q2m);
+    unloadSequence(launcher);
   }
   // No current directory: no game at the root of the file system either.
-  const std::string directory = q2m.platform.currentDirectory();
-  if (directory.empty() || !q2m.platform.startProcess(
-                               directory + q2m.platform.pathSeparator() + "Quake2.exe", command)) {
-    q2m.host.messageBox(kCopyMessage);
+  const std::string directory = launcher.platform.currentDirectory();
+  if (directory.empty() ||
+      !launcher.platform.startProcess(directory + launcher.platform.pathSeparator() + "Quake2.exe",
+                                      command)) {
+    launcher.host.messageBox(kCopyMessage);
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace tfp {
 
-class Q2M;
+class Launcher;
 struct Q2MState;
 
 // The message shown when maps.txt cannot be written or the game cannot be started.
@@ -15,17 +15,17 @@ inline constexpr const char* kCopyMessage =
 // The path of maps.txt in the selected mod's folder, the folder the command line names (a `"` in
 // the folder name is a `'` in both), or empty when the folder name would put it outside the game
 // directory.
-std::string mapsTxtPath(Q2M& q2m);
+std::string mapsTxtPath(Launcher& launcher);
 
 // prod9: writes the cycle to maps.txt, rotated by one (its first map last); failures are ignored.
-void prod9(Q2M& q2m);
+void writeCycleToMapsTxt(Launcher& launcher);
 // prod9b: writes the selected map to maps.txt; foldercycle tells whether it was written.
-void prod9b(Q2M& q2m);
+void writeSingleMapToMapsTxt(Launcher& launcher);
 
 // The game's command line, built from the main window's values.
 std::string commandLine(const Q2MState& s);
 
 // Command1: the launch.
-void Command1(Q2M& q2m);
+void launch(Launcher& launcher);
 
 }  // namespace tfp

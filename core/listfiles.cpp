@@ -28,7 +28,7 @@ std::string SlashList::join(const std::vector<std::string>& items) {
   return line;
 }
 
-void prod1(Platform& platform) {
+void makeDataFolder(Platform& platform) {
   platform.makeDirectory(DataFolder::kName);
 }
 
@@ -42,25 +42,26 @@ void loadListFile(Platform& platform, const std::string& path, ListBox& list) {
   }
 }
 
-void prod2(Platform& platform, Q2MState& state) {
-  loadListFile(platform, DataFolder::mapsList(platform), state.List1);
+void loadMapList(Platform& platform, Q2MState& state) {
+  loadListFile(platform, DataFolder::mapsList(platform), state.mapList);
 }
 
-void prod3(Platform& platform, Q2MState& state) {
-  loadListFile(platform, DataFolder::modsList(platform), state.List2);
+void loadModList(Platform& platform, Q2MState& state) {
+  loadListFile(platform, DataFolder::modsList(platform), state.modList);
 }
 
-void mapcycle(Platform& platform, Q2MState& state) {
-  loadListFile(platform, DataFolder::cycleList(platform), state.List4c);
+void loadCycleList(Platform& platform, Q2MState& state) {
+  loadListFile(platform, DataFolder::cycleList(platform), state.cycleList);
 }
 
 bool rewriteListFile(Platform& platform, const std::string& path, const ListBox& list) {
   return writeLines(platform, path, {SlashList::join(list.items())});
 }
 
-bool commitListFile(Q2M& q2m, ListBox& list, ListBox changed, const std::string& fileName) {
-  if (!rewriteListFile(q2m.platform, DataFolder::path(q2m.platform, fileName), changed)) {
-    q2m.host.messageBox(cannotWriteMessage(DataFolder::text(q2m.platform, fileName)));
+bool commitListFile(Launcher& launcher, ListBox& list, ListBox changed,
+                    const std::string& fileName) {
+  if (!rewriteListFile(launcher.platform, DataFolder::path(launcher.platform, fileName), changed)) {
+    launcher.host.messageBox(cannotWriteMessage(DataFolder::text(launcher.platform, fileName)));
     return false;
   }
   list = std::move(changed);

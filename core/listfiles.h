@@ -11,7 +11,7 @@
 namespace tfp {
 
 class Platform;
-class Q2M;
+class Launcher;
 struct Q2MState;
 
 // The one-line list format of the list files.
@@ -24,17 +24,17 @@ struct SlashList {
 };
 
 // prod1: makes the data folder; a failure (it exists, or cannot be made) is silent.
-void prod1(Platform& platform);
+void makeDataFolder(Platform& platform);
 
 // Adds the items of the list file's first line to the list, without clearing it first. A file
 // that cannot be read, or holds no bytes, leaves the list as it was.
 void loadListFile(Platform& platform, const std::string& path, ListBox& list);
 // prod2: loads maps.tvn into List1.
-void prod2(Platform& platform, Q2MState& state);
+void loadMapList(Platform& platform, Q2MState& state);
 // prod3: loads mods.tvn into List2.
-void prod3(Platform& platform, Q2MState& state);
+void loadModList(Platform& platform, Q2MState& state);
 // mapcycle: loads mapcycle.tvn into List4c.
-void mapcycle(Platform& platform, Q2MState& state);
+void loadCycleList(Platform& platform, Q2MState& state);
 
 // Writes the list's items as the whole list file.
 bool rewriteListFile(Platform& platform, const std::string& path, const ListBox& list);
@@ -43,7 +43,8 @@ bool rewriteListFile(Platform& platform, const std::string& path, const ListBox&
 // the list on screen, so that the list always shows what its file holds. A file that cannot be
 // written is told ("Tavrin Fragstart can't write the file <path>.") and the list stays as it was.
 // Returns whether the file was written.
-bool commitListFile(Q2M& q2m, ListBox& list, ListBox changed, const std::string& fileName);
+bool commitListFile(Launcher& launcher, ListBox& list, ListBox changed,
+                    const std::string& fileName);
 
 // Adds a typed name to a list the way the add dialogs do: the file gets the old items in list
 // order and then the name, trimmed of spaces, last; once it is written the list is refilled from

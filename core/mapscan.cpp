@@ -157,13 +157,13 @@ std::vector<std::string> sortedMaps(std::vector<std::string> maps) {
   return sorted.items();
 }
 
-std::vector<std::string> gameFolders(Q2M& q2m) {
+std::vector<std::string> gameFolders(Launcher& launcher) {
   std::vector<std::string> folders = {"baseq2"};
   std::unordered_set<std::string> listed(folders.begin(), folders.end());
-  for (const std::string& mod : q2m.state.List2.items()) {
-    const auto record = DataFolder::record(q2m.platform, mod);
+  for (const std::string& mod : launcher.state.modList.items()) {
+    const auto record = DataFolder::record(launcher.platform, mod);
     if (!record) continue;
-    const auto lines = readLines(q2m.platform, *record, 1);
+    const auto lines = readLines(launcher.platform, *record, 1);
     if (!lines || lines->empty() || !isSafeFolderName(lines->front())) continue;
     if (listed.insert(lines->front()).second) folders.push_back(lines->front());
   }

@@ -7,7 +7,7 @@
 namespace tfp {
 
 class Platform;
-class Q2M;
+class Launcher;
 
 // The map an archive entry or a file name stands for: "maps/<name>.bsp" (the folder and the
 // extension in any case) gives <name>, as stored; anything else, or a name with a folder of its
@@ -27,6 +27,6 @@ std::vector<std::string> sortedMaps(std::vector<std::string> maps);
 
 // The folders to look in: baseq2, then the folder of each mod of the mod list whose record can be
 // read and whose folder stays inside the game directory.
-std::vector<std::string> gameFolders(Q2M& q2m);
+std::vector<std::string> gameFolders(Launcher& launcher);
 
 }  // namespace tfp

@@ -62,15 +62,15 @@ const std::array<MapTitle, 55> MapTitles = {{
     {"vanpong", "Arena of Four Deaths"},
 }};
 
-void mappro(Q2MState& state) {
-  state.m = state.List1.currentText();
+void showSelectedMapTitle(Q2MState& state) {
+  state.mapTitle = state.mapList.currentText();
   for (const auto& entry : MapTitles) {
-    if (state.m == entry.map) {
-      state.m = std::string(entry.title);
+    if (state.mapTitle == entry.map) {
+      state.mapTitle = std::string(entry.title);
       break;
     }
   }
-  if (!state.m.empty()) state.Command3.enabled = true;
+  if (!state.mapTitle.empty()) state.removeMapButton.enabled = true;
 }
 
 }  // namespace tfp

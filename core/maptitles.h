@@ -18,6 +18,6 @@ extern const std::array<MapTitle, 55> MapTitles;
 
 // mappro: shows the selected map's title (or its name) in `m` and enables "Remove map" when `m`
 // is not empty; it never disables it.
-void mappro(Q2MState& state);
+void showSelectedMapTitle(Q2MState& state);
 
 }  // namespace tfp

@@ -9,8 +9,8 @@
 namespace tfp {
 namespace {
 
-std::optional<std::string> selectedRecord(Q2M& q2m) {
-  return DataFolder::record(q2m.platform, q2m.state.List2.currentText());
+std::optional<std::string> selectedRecord(Launcher& launcher) {
+  return DataFolder::record(launcher.platform, launcher.state.modList.currentText());
 }
 
 // Reads at least `count` lines of the record at `path` (only the first `count` are kept).
@@ -37,39 +37,39 @@ enum class LineKind {
 
 struct RecordLine {
   LineKind kind;
-  int option = -1;                           // 0 to 2 for an option's lines
-  std::string ModFields::*text = nullptr;    // the dialogs' text field (lines 1 to 12)
-  int ModFields::*flag = nullptr;            // the dialogs' check box (lines 1 to 12)
-  TextId settingText = TextId::sfrag;        // lines 13 to 23
-  CheckId settingCheck = CheckId::sweapons;  // lines 13 to 23
-  const char* newModValue = "";              // lines 13 to 23 of a new mod
+  int option = -1;                              // 0 to 2 for an option's lines
+  std::string ModFields::*text = nullptr;       // the dialogs' text field (lines 1 to 12)
+  int ModFields::*flag = nullptr;               // the dialogs' check box (lines 1 to 12)
+  TextId settingText = TextId::FragLimit;       // lines 13 to 23
+  CheckId settingCheck = CheckId::WeaponsStay;  // lines 13 to 23
+  const char* newModValue = "";                 // lines 13 to 23 of a new mod
 };
 
 // The 23 lines, in order.
 const RecordLine kRecordLayout[kRecordLines] = {
-    {LineKind::Folder, -1, &ModFields::fname},
-    {LineKind::Caption, 0, &ModFields::opcpt1},
-    {LineKind::Prefix, 0, &ModFields::opcl1},
-    {LineKind::OptionFlag, 0, nullptr, &ModFields::opck1},
-    {LineKind::Caption, 1, &ModFields::opcpt2},
-    {LineKind::Prefix, 1, &ModFields::opcl2},
-    {LineKind::OptionFlag, 1, nullptr, &ModFields::opck2},
-    {LineKind::Caption, 2, &ModFields::opcpt3},
-    {LineKind::Prefix, 2, &ModFields::opcl3},
-    {LineKind::OptionFlag, 2, nullptr, &ModFields::opck3},
-    {LineKind::AdditionalFlag, -1, nullptr, &ModFields::cfgck},
-    {LineKind::Additional, -1, &ModFields::cfgfile},
-    {LineKind::SettingText, -1, nullptr, nullptr, TextId::sfrag, {}, "0"},
-    {LineKind::SettingText, -1, nullptr, nullptr, TextId::stime, {}, "0"},
-    {LineKind::SettingText, -1, nullptr, nullptr, TextId::smaxcl, {}, "0"},
-    {LineKind::SettingText, -1, nullptr, nullptr, TextId::sop1, {}, "0"},
-    {LineKind::SettingText, -1, nullptr, nullptr, TextId::sop2, {}, "0"},
-    {LineKind::SettingText, -1, nullptr, nullptr, TextId::sop3, {}, "0"},
-    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::sweapons, "0"},
-    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::sded, "0"},
-    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::scfg, "0"},
-    {LineKind::SettingText, -1, nullptr, nullptr, TextId::scfgfile, {}, ""},
-    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::sclose, "0"},
+    {LineKind::Folder, -1, &ModFields::folderName},
+    {LineKind::Caption, 0, &ModFields::option1Caption},
+    {LineKind::Prefix, 0, &ModFields::option1Prefix},
+    {LineKind::OptionFlag, 0, nullptr, &ModFields::option1On},
+    {LineKind::Caption, 1, &ModFields::option2Caption},
+    {LineKind::Prefix, 1, &ModFields::option2Prefix},
+    {LineKind::OptionFlag, 1, nullptr, &ModFields::option2On},
+    {LineKind::Caption, 2, &ModFields::option3Caption},
+    {LineKind::Prefix, 2, &ModFields::option3Prefix},
+    {LineKind::OptionFlag, 2, nullptr, &ModFields::option3On},
+    {LineKind::AdditionalFlag, -1, nullptr, &ModFields::extraCommandLineOn},
+    {LineKind::Additional, -1, &ModFields::extraCommandLine},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::FragLimit, {}, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::TimeLimit, {}, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::MaxClients, {}, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::Option1Value, {}, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::Option2Value, {}, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::Option3Value, {}, "0"},
+    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::WeaponsStay, "0"},
+    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::DedicatedServer, "0"},
+    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::ExecConfig, "0"},
+    {LineKind::SettingText, -1, nullptr, nullptr, TextId::ConfigFile, {}, ""},
+    {LineKind::SettingCheck, -1, nullptr, nullptr, {}, CheckId::CloseOnLaunch, "0"},
 };
 
 // Lines 1 to 12 as the dialogs write them: only the command-line prefixes are trimmed.
@@ -119,15 +119,15 @@ void appendSettingsLines(const Q2MState& s, std::vector<std::string>& lines) {
 }
 
 Caption& optionCaption(Q2MState& s, int option) {
-  Caption* captions[] = {&s.mop1, &s.mop2, &s.mop3};
+  Caption* captions[] = {&s.option1Caption, &s.option2Caption, &s.option3Caption};
   return *captions[option];
 }
 
 // Applies the record's lines to the main window in line order; false at the first flag line that
 // is not a check value, with the lines before it applied.
 bool applyRecord(Q2MState& s, const std::vector<std::string>& l) {
-  std::string* prefixes[] = {&s.q2cl1, &s.q2cl2, &s.q2cl3};
-  TextBox* values[] = {&s.sop1, &s.sop2, &s.sop3};
+  std::string* prefixes[] = {&s.option1Prefix, &s.option2Prefix, &s.option3Prefix};
+  TextBox* values[] = {&s.option1Value, &s.option2Value, &s.option3Value};
   for (std::size_t i = 0; i < kRecordLines; ++i) {
     const RecordLine& line = kRecordLayout[i];
     std::optional<int> flag;
@@ -137,7 +137,7 @@ bool applyRecord(Q2MState& s, const std::vector<std::string>& l) {
     }
     switch (line.kind) {
       case LineKind::Folder:
-        s.sFoldername = l[i];
+        s.modFolder = l[i];
         break;
       case LineKind::Caption:
         optionCaption(s, line.option).text = l[i];
@@ -151,10 +151,10 @@ bool applyRecord(Q2MState& s, const std::vector<std::string>& l) {
         optionCaption(s, line.option).visible = l[i] == "1";
         break;
       case LineKind::AdditionalFlag:
-        s.q2clck = *flag;
+        s.extraCommandLineOn = *flag;
         break;
       case LineKind::Additional:
-        s.q2cl4 = l[i];
+        s.extraCommandLine = l[i];
         break;
       case LineKind::SettingText:
         s.setText(line.settingText, l[i]);
@@ -185,26 +185,26 @@ std::string flagText(int value) {
   return std::to_string(value);
 }
 
-void modpro(Q2M& q2m) {
-  Q2MState& s = q2m.state;
-  if (!s.focuscontr) return;
-  const auto lines = readRecordLines(q2m.platform, selectedRecord(q2m), kRecordLines);
+void loadSelectedModRecord(Launcher& launcher) {
+  Q2MState& s = launcher.state;
+  if (!s.modListHasFocus) return;
+  const auto lines = readRecordLines(launcher.platform, selectedRecord(launcher), kRecordLines);
   if (!lines || !applyRecord(s, *lines)) resetSettings(s);
-  if (!s.List2.currentText().empty()) prod5(s);
+  if (!s.modList.currentText().empty()) enableModControls(s);
 }
 
-void savesettings(Q2M& q2m) {
-  const auto path = selectedRecord(q2m);
-  auto lines = readRecordLines(q2m.platform, path, kDescriptorLines);
+void saveModSettings(Launcher& launcher) {
+  const auto path = selectedRecord(launcher);
+  auto lines = readRecordLines(launcher.platform, path, kDescriptorLines);
   if (!lines) {
-    missingRecordPath(q2m);
+    missingRecordPath(launcher);
     return;
   }
-  appendSettingsLines(q2m.state, *lines);
+  appendSettingsLines(launcher.state, *lines);
   // A record that was read but cannot be written is still there: the mod stays.
-  if (!writeLines(q2m.platform, *path, *lines)) {
-    q2m.host.messageBox(
-        cannotWriteMessage(DataFolder::recordText(q2m.platform, q2m.state.List2.currentText())));
+  if (!writeLines(launcher.platform, *path, *lines)) {
+    launcher.host.messageBox(cannotWriteMessage(
+        DataFolder::recordText(launcher.platform, launcher.state.modList.currentText())));
   }
 }
 
@@ -215,7 +215,7 @@ bool isValidNewModName(const Platform& platform, const std::string& name) {
 }
 
 CreateResult createRecord(Platform& platform, const ModFields& fields) {
-  const std::string name = trimSpaces(fields.mname);
+  const std::string name = trimSpaces(fields.modName);
   if (!isValidNewModName(platform, name)) return CreateResult::InvalidName;
   const auto path = DataFolder::record(platform, name);
   if (!path) return CreateResult::WriteFailed;  // the current directory is gone
@@ -224,49 +224,50 @@ CreateResult createRecord(Platform& platform, const ModFields& fields) {
   return writeLines(platform, *path, lines) ? CreateResult::Written : CreateResult::WriteFailed;
 }
 
-bool prodedit1(Q2M& q2m, const ModFields& fields) {
-  const auto path = DataFolder::record(q2m.platform, fields.mname);
+bool rewriteEditedRecord(Launcher& launcher, const ModFields& fields) {
+  const auto path = DataFolder::record(launcher.platform, fields.modName);
   if (!path) return false;
   auto lines = descriptorLines(fields);
-  if (q2m.state.List2.currentText() == fields.mname) {
-    appendSettingsLines(q2m.state, lines);
+  if (launcher.state.modList.currentText() == fields.modName) {
+    appendSettingsLines(launcher.state, lines);
   } else {
     // The main window shows another mod now: this mod keeps the settings its record remembers
     // (a new mod's for the lines it lacks).
-    auto onDisk = readLines(q2m.platform, *path, kRecordLines).value_or(std::vector<std::string>{});
+    auto onDisk =
+        readLines(launcher.platform, *path, kRecordLines).value_or(std::vector<std::string>{});
     for (std::size_t i = kDescriptorLines; i < kRecordLines; ++i) {
       lines.push_back(i < onDisk.size() ? onDisk[i] : newModLine(i));
     }
   }
-  return writeLines(q2m.platform, *path, lines);
+  return writeLines(launcher.platform, *path, lines);
 }
 
-std::optional<ModFields> readForEdit(Q2M& q2m) {
-  auto fields =
-      fieldsFromLines(readRecordLines(q2m.platform, selectedRecord(q2m), kDescriptorLines));
+std::optional<ModFields> readForEdit(Launcher& launcher) {
+  auto fields = fieldsFromLines(
+      readRecordLines(launcher.platform, selectedRecord(launcher), kDescriptorLines));
   if (!fields) {
-    missingRecordPath(q2m);
+    missingRecordPath(launcher);
     return std::nullopt;
   }
-  fields->mname = q2m.state.List2.currentText();
+  fields->modName = launcher.state.modList.currentText();
   return fields;
 }
 
-void prod6(Q2M& q2m) {
-  if (const auto path = selectedRecord(q2m)) q2m.platform.deleteFile(*path);
+void deleteSelectedRecord(Launcher& launcher) {
+  if (const auto path = selectedRecord(launcher)) launcher.platform.deleteFile(*path);
 }
 
-void missingRecordPath(Q2M& q2m) {
-  Q2MState& s = q2m.state;
-  const std::string name = s.List2.currentText();
-  q2m.host.messageBox("Tavrin Fragstart can't find the file " +
-                      DataFolder::recordText(q2m.platform, name) + ". Please add the mod '" + name +
-                      "' a second time.");
-  prod4(s);
-  ListBox changed = s.List2;
-  changed.removeItem(s.List2.selectedIndex());
+void missingRecordPath(Launcher& launcher) {
+  Q2MState& s = launcher.state;
+  const std::string name = s.modList.currentText();
+  launcher.host.messageBox("Tavrin Fragstart can't find the file " +
+                           DataFolder::recordText(launcher.platform, name) +
+                           ". Please add the mod '" + name + "' a second time.");
+  disableModControls(s);
+  ListBox changed = s.modList;
+  changed.removeItem(s.modList.selectedIndex());
   // A mods.tvn that cannot be written is told, and the mod stays listed as the file lists it.
-  commitListFile(q2m, s.List2, std::move(changed), DataFolder::kModsFile);
+  commitListFile(launcher, s.modList, std::move(changed), DataFolder::kModsFile);
 }
 
 }  // namespace tfp

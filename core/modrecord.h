@@ -9,7 +9,7 @@
 namespace tfp {
 
 class Platform;
-class Q2M;
+class Launcher;
 struct Q2MState;
 
 inline constexpr std::size_t kRecordLines = 23;
@@ -17,31 +17,30 @@ inline constexpr std::size_t kDescriptorLines = 12;
 
 // The fields of the add-mod and edit-mod dialogs, with the add dialog's initial values.
 struct ModFields {
-  std::string mname = "Deathmatch";  // the mod's display name, which names its record
-  std::string fname = "xatrix";      // the mod's folder
-  std::string opcpt1 = "opcpt1";     // caption of option 1
-  std::string opcl1 = "+";           // command-line prefix of option 1
-  int opck1 = 0;                     // option 1 on
-  std::string opcpt2 = "opcpt2";     // caption of option 2
-  std::string opcl2 = "+";           // command-line prefix of option 2
-  int opck2 = 0;                     // option 2 on
-  std::string opcpt3 = "opcpt3";     // caption of option 3
-  std::string opcl3 = "+";           // command-line prefix of option 3
-  int opck3 = 0;                     // option 3 on
-  int cfgck = 0;                     // additional command line on
-  std::string cfgfile = "+";         // the additional command line
+  std::string modName = "Deathmatch";     // the mod's display name, which names its record
+  std::string folderName = "xatrix";      // the mod's folder
+  std::string option1Caption = "opcpt1";  // caption of option 1
+  std::string option1Prefix = "+";        // command-line prefix of option 1
+  int option1On = 0;                      // option 1 on
+  std::string option2Caption = "opcpt2";  // caption of option 2
+  std::string option2Prefix = "+";        // command-line prefix of option 2
+  int option2On = 0;                      // option 2 on
+  std::string option3Caption = "opcpt3";  // caption of option 3
+  std::string option3Prefix = "+";        // command-line prefix of option 3
+  int option3On = 0;                      // option 3 on
+  int extraCommandLineOn = 0;             // additional command line on
+  std::string extraCommandLine = "+";     // the additional command line
 };
 
 // modpro: loads the selected mod's record into the main window, while the mod list has the focus.
 // A record that cannot be read resets the settings and keeps the descriptors; with a mod
 // selected the mod controls are turned on either way.
-void modpro(Q2M& q2m);
+void loadSelectedModRecord(Launcher& launcher);
 
 // savesettings: rewrites the selected mod's record with the main window's settings. A record that
 // cannot be read (missing, too short) takes the missing-record path; one that was read but cannot
 // be written is told, and the mod stays in the list with its record as it was.
-void savesettings(Q2M& q2m);
-
+void saveModSettings(Launcher& launcher);
 
 // Whether a new mod may take `name` (already trimmed of spaces): not empty, a name that can name
 // a record (isSafeModName), and one that the list file's code page holds.
@@ -57,19 +56,19 @@ CreateResult createRecord(Platform& platform, const ModFields& fields);
 // prodedit1: rewrites the record named by `fields.mname`: lines 1 to 12 from the fields, 13 to 23
 // from the main window's settings while that mod is the selected one, otherwise from the record
 // as it is on disk. False when it could not be written.
-bool prodedit1(Q2M& q2m, const ModFields& fields);
+bool rewriteEditedRecord(Launcher& launcher, const ModFields& fields);
 
 // Reads lines 1 to 12 of the selected mod's record for the edit dialog, with mname set to the
 // selected mod. On failure the missing-record path runs and nullopt is returned.
-std::optional<ModFields> readForEdit(Q2M& q2m);
+std::optional<ModFields> readForEdit(Launcher& launcher);
 
 // prod6: deletes the selected mod's record file; a failure is silent.
-void prod6(Q2M& q2m);
+void deleteSelectedRecord(Launcher& launcher);
 
 // Tells the user the record is missing, turns the mod controls off and removes the selected mod
 // from the mod list and mods.tvn. The record file itself stays. A mods.tvn that cannot be written
 // is told as well, and the mod stays in the list, as in the file.
-void missingRecordPath(Q2M& q2m);
+void missingRecordPath(Launcher& launcher);
 
 // A check box's value as a record line.
 std::string flagText(int value);

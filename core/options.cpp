@@ -225,7 +225,7 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
   ConsoleHost host(tell);
   // The saved setup, read without changing anything.
   ReadOnlyPlatform reading(platform);
-  Q2M saved(reading, host);
+  Launcher saved(reading, host);
   saved.engineOption = options.engine;
   loadSequence(saved);
   if (host.messages != 0) return 1;
@@ -251,16 +251,16 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
   }
   // The launch: what the window's launch refuses is refused before anything is written. In the
   // single-map view that is a mod folder that maps.txt cannot be written into.
-  if (saved.state.List1.visible && mapsTxtPath(saved).empty()) {
+  if (saved.state.mapList.visible && mapsTxtPath(saved).empty()) {
     host.messageBox(kCopyMessage);
     return 1;
   }
   // Starting writes maps.txt (and, to close the launcher, settings.tvn): not beside a running one.
-  Q2M q2m(platform, host);
-  q2m.engineOption = options.engine;
-  if (!acquireDataFolder(q2m)) return 1;
-  loadSequence(q2m);
-  Command1(q2m);
+  Launcher launcher(platform, host);
+  launcher.engineOption = options.engine;
+  if (!acquireDataFolder(launcher)) return 1;
+  loadSequence(launcher);
+  launch(launcher);
   return host.messages == 0 ? 0 : 1;
 }
 

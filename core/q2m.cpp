@@ -5,56 +5,56 @@
 
 namespace tfp {
 
-Q2M::Q2M(Platform& platform, Host& host) : platform(platform), host(host) {
+Launcher::Launcher(Platform& platform, Host& host) : platform(platform), host(host) {
   state.listener = this;
 }
 
-Q2M::~Q2M() {
+Launcher::~Launcher() {
   state.listener = nullptr;
 }
 
-void Q2M::List2GotFocus() {
-  state.focuscontr = true;
+void Launcher::modListFocusGained() {
+  state.modListHasFocus = true;
   // Nothing ever holds the launch button back here: the flag that could is never cleared.
-  state.Picture2.enabled = true;
+  state.launchButton.enabled = true;
 }
 
-void Q2M::List2LostFocus() {
-  state.focuscontr = false;
+void Launcher::modListFocusLost() {
+  state.modListHasFocus = false;
 }
 
-void Q2M::List2SelectedByUser(int row) {
-  if (!state.focuscontr) List2GotFocus();
-  state.select(ListId::List2, row);
+void Launcher::modListRowSelected(int row) {
+  if (!state.modListHasFocus) modListFocusGained();
+  state.select(ListId::ModList, row);
 }
 
-void Q2M::labelClicked(CheckId id) {
+void Launcher::labelClicked(CheckId id) {
   state.setCheck(id, toggledCheck(state.check(id).value));
-  savesettings(*this);
+  saveModSettings(*this);
 }
 
-void Q2M::textChanged(TextId id) {
+void Launcher::textChanged(TextId id) {
   // The server name belongs to no mod; the settings are saved only when the user changed them.
-  if (id != TextId::Text1 && !state.focuscontr) savesettings(*this);
+  if (id != TextId::ServerName && !state.modListHasFocus) saveModSettings(*this);
 }
 
-void Q2M::checkClicked(CheckId) {
-  if (!state.focuscontr) savesettings(*this);
+void Launcher::checkClicked(CheckId) {
+  if (!state.modListHasFocus) saveModSettings(*this);
 }
 
-void Q2M::listClicked(ListId id) {
+void Launcher::listClicked(ListId id) {
   switch (id) {
-    case ListId::List2:
-      modpro(*this);
+    case ListId::ModList:
+      loadSelectedModRecord(*this);
       break;
-    case ListId::List1:
-      mappro(state);
+    case ListId::MapList:
+      showSelectedMapTitle(state);
       break;
-    case ListId::List3c:
-      if (state.List3c.selectedIndex() >= 0) state.plus.enabled = true;
+    case ListId::OfferedMapList:
+      if (state.offeredMapList.selectedIndex() >= 0) state.addToCycleButton.enabled = true;
       break;
-    case ListId::List4c:
-      if (state.List4c.selectedIndex() >= 0) state.minus.enabled = true;
+    case ListId::CycleList:
+      if (state.cycleList.selectedIndex() >= 0) state.removeFromCycleButton.enabled = true;
       break;
   }
 }

@@ -13,12 +13,12 @@
 
 namespace tfp {
 
-class Q2M : public StateListener {
+class Launcher : public StateListener {
  public:
-  Q2M(Platform& platform, Host& host);
-  ~Q2M() override;
-  Q2M(const Q2M&) = delete;
-  Q2M& operator=(const Q2M&) = delete;
+  Launcher(Platform& platform, Host& host);
+  ~Launcher() override;
+  Launcher(const Launcher&) = delete;
+  Launcher& operator=(const Launcher&) = delete;
 
   Q2MState state;
   Platform& platform;
@@ -32,12 +32,12 @@ class Q2M : public StateListener {
   std::optional<EngineChoice> engineInUse;
 
   // The mod list gains or loses the input focus.
-  void List2GotFocus();
-  void List2LostFocus();
+  void modListFocusGained();
+  void modListFocusLost();
   // The user selects a row of the mod list (-1: none). A press can reach the list before its
   // focus-gained notification (when another window was active): the selection then behaves as
   // the focus gained followed by the selection change, so the selected mod is the loaded one.
-  void List2SelectedByUser(int row);
+  void modListRowSelected(int row);
   // A click on the label next to a check box: toggles the box and saves the mod's settings.
   void labelClicked(CheckId id);
 

@@ -15,20 +15,21 @@ std::string cannotLockMessage(const std::string& path) {
          ", so it cannot tell whether another launcher uses this folder.";
 }
 
-bool acquireDataFolder(Q2M& q2m) {
-  Platform& platform = q2m.platform;
-  prod1(platform);
+bool acquireDataFolder(Launcher& launcher) {
+  Platform& platform = launcher.platform;
+  makeDataFolder(platform);
   const std::string lockFile = DataFolder::lockFile(platform);
   if (lockFile.empty()) return true;  // no current directory: nothing is read or written
-  switch (platform.lockFile(lockFile, q2m.dataFolderLock)) {
+  switch (platform.lockFile(lockFile, launcher.dataFolderLock)) {
     case LockResult::HeldElsewhere:
-      q2m.host.messageBox(kAlreadyRunningMessage);
+      launcher.host.messageBox(kAlreadyRunningMessage);
       return false;
     case LockResult::FolderReadOnly:
       return true;  // nothing can be written there, by this launcher or another one
     case LockResult::Failed:
       // The user goes on, but knows that a second launcher here would not be noticed.
-      q2m.host.messageBox(cannotLockMessage(DataFolder::text(platform, DataFolder::kLockFile)));
+      launcher.host.messageBox(
+          cannotLockMessage(DataFolder::text(platform, DataFolder::kLockFile)));
       return true;
     case LockResult::Locked:
       break;
@@ -43,45 +44,45 @@ bool acquireDataFolder(Q2M& q2m) {
   return true;
 }
 
-void loadSequence(Q2M& q2m) {
-  Platform& platform = q2m.platform;
-  Q2MState& s = q2m.state;
-  prod1(platform);
-  prod2(platform, s);
-  prod3(platform, s);
+void loadSequence(Launcher& launcher) {
+  Platform& platform = launcher.platform;
+  Q2MState& s = launcher.state;
+  makeDataFolder(platform);
+  loadMapList(platform, s);
+  loadModList(platform, s);
   removeCyclePlaceholder(s);
-  mapcycle(platform, s);
+  loadCycleList(platform, s);
 
   // A line that is not there reads as empty.
   std::vector<std::string> lines =
       readLines(platform, DataFolder::settings(platform), 4).value_or(std::vector<std::string>{});
   lines.resize(4);
   // An index outside the list, or outside the 16-bit range, leaves the selection as it is.
-  if (const auto map = indexFromLine(lines[0])) s.select(ListId::List1, *map);
-  if (const auto mod = indexFromLine(lines[1])) s.select(ListId::List2, *mod);
-  s.setText(TextId::Text1, lines[2]);
-  s.focuscontr = true;
-  modpro(q2m);
-  mappro(s);
+  if (const auto map = indexFromLine(lines[0])) s.select(ListId::MapList, *map);
+  if (const auto mod = indexFromLine(lines[1])) s.select(ListId::ModList, *mod);
+  s.setText(TextId::ServerName, lines[2]);
+  s.modListHasFocus = true;
+  loadSelectedModRecord(launcher);
+  showSelectedMapTitle(s);
 
   const std::string& view = lines[3];
   if (view == "S") {
-    ShowSingleMapView(s);
+    showSingleMapView(s);
     return;
   }
   enterCycleView(s);
   // No view remembered: the single-map list is shown, with the map buttons still off.
-  if (view.empty()) ShowSingleMapView(s);
+  if (view.empty()) showSingleMapView(s);
 }
 
-void unloadSequence(Q2M& q2m) {
-  const Q2MState& s = q2m.state;
-  writeLines(q2m.platform, DataFolder::settings(q2m.platform),
-             {std::to_string(s.List1.selectedIndex()), std::to_string(s.List2.selectedIndex()),
-              trimSpaces(s.Text1.text), s.singleMapView() ? "S" : "C"});
-  for (Window w : {Window::Help, Window::copyright, Window::q2mod, Window::q2map, Window::q2edit,
-                   Window::Q2M}) {
-    q2m.host.closeWindow(w);
+void unloadSequence(Launcher& launcher) {
+  const Q2MState& s = launcher.state;
+  writeLines(launcher.platform, DataFolder::settings(launcher.platform),
+             {std::to_string(s.mapList.selectedIndex()), std::to_string(s.modList.selectedIndex()),
+              trimSpaces(s.serverName.text), s.singleMapView() ? "S" : "C"});
+  for (Window w : {Window::Help, Window::Credits, Window::AddMod, Window::AddMap, Window::EditMod,
+                   Window::Main}) {
+    launcher.host.closeWindow(w);
   }
 }
 

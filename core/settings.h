@@ -6,7 +6,7 @@
 
 namespace tfp {
 
-class Q2M;
+class Launcher;
 
 // The message when another launcher runs in the same game directory.
 inline constexpr const char* kAlreadyRunningMessage =
@@ -21,14 +21,14 @@ std::string cannotLockMessage(const std::string& path);
 // folder that nothing can be written to (read-only, no current directory) needs no lock; a lock
 // that cannot be taken otherwise (a link planted as the lock file ...) is told, and the folder is
 // used without it.
-bool acquireDataFolder(Q2M& q2m);
+bool acquireDataFolder(Launcher& launcher);
 
 // The load sequence: makes the data folder, loads the lists, restores the selections, the
 // server name and the view from settings.tvn, and loads the selected mod's record. The window is
 // shown after it, and the mod list takes the focus.
-void loadSequence(Q2M& q2m);
+void loadSequence(Launcher& launcher);
 
 // The unload sequence: writes settings.tvn, then closes the dialogs and the main window.
-void unloadSequence(Q2M& q2m);
+void unloadSequence(Launcher& launcher);
 
 }  // namespace tfp

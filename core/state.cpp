@@ -14,7 +14,7 @@ std::string limitCharacters(const std::string& text, std::size_t maxLength) {
 }
 
 Q2MState::Q2MState() {
-  List4c.addItem("List4c");
+  cycleList.addItem("List4c");
 }
 
 TextBox& Q2MState::text(TextId id) {
@@ -23,24 +23,24 @@ TextBox& Q2MState::text(TextId id) {
 
 const TextBox& Q2MState::text(TextId id) const {
   switch (id) {
-    case TextId::sfrag:
-      return sfrag;
-    case TextId::stime:
-      return stime;
-    case TextId::smaxcl:
-      return smaxcl;
-    case TextId::sop1:
-      return sop1;
-    case TextId::sop2:
-      return sop2;
-    case TextId::sop3:
-      return sop3;
-    case TextId::scfgfile:
-      return scfgfile;
-    case TextId::Text1:
+    case TextId::FragLimit:
+      return fragLimit;
+    case TextId::TimeLimit:
+      return timeLimit;
+    case TextId::MaxClients:
+      return maxClients;
+    case TextId::Option1Value:
+      return option1Value;
+    case TextId::Option2Value:
+      return option2Value;
+    case TextId::Option3Value:
+      return option3Value;
+    case TextId::ConfigFile:
+      return configFile;
+    case TextId::ServerName:
       break;
   }
-  return Text1;
+  return serverName;
 }
 
 CheckBox& Q2MState::check(CheckId id) {
@@ -49,16 +49,16 @@ CheckBox& Q2MState::check(CheckId id) {
 
 const CheckBox& Q2MState::check(CheckId id) const {
   switch (id) {
-    case CheckId::sweapons:
-      return sweapons;
-    case CheckId::sded:
-      return sded;
-    case CheckId::scfg:
-      return scfg;
-    case CheckId::sclose:
+    case CheckId::WeaponsStay:
+      return weaponsStay;
+    case CheckId::DedicatedServer:
+      return dedicatedServer;
+    case CheckId::ExecConfig:
+      return execConfig;
+    case CheckId::CloseOnLaunch:
       break;
   }
-  return sclose;
+  return closeOnLaunch;
 }
 
 ListBox& Q2MState::list(ListId id) {
@@ -67,16 +67,16 @@ ListBox& Q2MState::list(ListId id) {
 
 const ListBox& Q2MState::list(ListId id) const {
   switch (id) {
-    case ListId::List1:
-      return List1;
-    case ListId::List2:
-      return List2;
-    case ListId::List3c:
-      return List3c;
-    case ListId::List4c:
+    case ListId::MapList:
+      return mapList;
+    case ListId::ModList:
+      return modList;
+    case ListId::OfferedMapList:
+      return offeredMapList;
+    case ListId::CycleList:
       break;
   }
-  return List4c;
+  return cycleList;
 }
 
 void Q2MState::setText(TextId id, const std::string& value) {
@@ -99,48 +99,50 @@ bool Q2MState::select(ListId id, int index) {
 namespace {
 
 void setModControls(Q2MState& s, bool enabled) {
-  for (Button* b : {&s.Command7, &s.Command8, &s.Picture2}) b->enabled = enabled;
-  for (TextBox* t : {&s.sfrag, &s.stime, &s.smaxcl, &s.scfgfile, &s.sop1, &s.sop2, &s.sop3}) {
+  for (Button* b : {&s.removeModButton, &s.editModButton, &s.launchButton}) b->enabled = enabled;
+  for (TextBox* t : {&s.fragLimit, &s.timeLimit, &s.maxClients, &s.configFile, &s.option1Value,
+                     &s.option2Value, &s.option3Value}) {
     t->enabled = enabled;
   }
-  for (CheckBox* c : {&s.sweapons, &s.sded, &s.scfg, &s.sclose}) c->enabled = enabled;
+  for (CheckBox* c : {&s.weaponsStay, &s.dedicatedServer, &s.execConfig, &s.closeOnLaunch})
+    c->enabled = enabled;
 }
 
 }  // namespace
 
-void prod4(Q2MState& state) {
+void disableModControls(Q2MState& state) {
   setModControls(state, false);
 }
 
-void prod5(Q2MState& state) {
+void enableModControls(Q2MState& state) {
   setModControls(state, true);
 }
 
-void ShowSingleMapView(Q2MState& state) {
-  state.List1.visible = true;
-  state.cycle.visible = false;
-  state.Picture5 = TabImage::Picture3a;
-  state.Picture4 = TabImage::Picture6;
+void showSingleMapView(Q2MState& state) {
+  state.mapList.visible = true;
+  state.cyclePanel.visible = false;
+  state.singleMapTab = TabImage::SingleActive;
+  state.cycleTab = TabImage::CycleInactive;
 }
 
-void ShowCycleView(Q2MState& state) {
-  state.List1.visible = false;
-  state.cycle.visible = true;
-  state.Picture5 = TabImage::Picture7;
-  state.Picture4 = TabImage::Picture4a;
+void showCycleView(Q2MState& state) {
+  state.mapList.visible = false;
+  state.cyclePanel.visible = true;
+  state.singleMapTab = TabImage::SingleInactive;
+  state.cycleTab = TabImage::CycleActive;
 }
 
 void removeCyclePlaceholder(Q2MState& state) {
-  if (state.List4c.count() > 0 && state.List4c.item(0) == "List4c") state.List4c.clear();
+  if (state.cycleList.count() > 0 && state.cycleList.item(0) == "List4c") state.cycleList.clear();
 }
 
 void enterCycleView(Q2MState& state) {
-  state.List3c.clear();
-  if (state.List1.count() > 0) state.List3c.addItems(state.List1.items());
-  ShowCycleView(state);
-  state.Command2.enabled = false;
-  state.Command3.enabled = false;
-  state.m.clear();
+  state.offeredMapList.clear();
+  if (state.mapList.count() > 0) state.offeredMapList.addItems(state.mapList.items());
+  showCycleView(state);
+  state.addMapButton.enabled = false;
+  state.removeMapButton.enabled = false;
+  state.mapTitle.clear();
 }
 
 }  // namespace tfp

@@ -11,19 +11,28 @@
 namespace tfp {
 
 // The text boxes of the main window.
-enum class TextId { sfrag, stime, smaxcl, sop1, sop2, sop3, scfgfile, Text1 };
+enum class TextId {
+  FragLimit,
+  TimeLimit,
+  MaxClients,
+  Option1Value,
+  Option2Value,
+  Option3Value,
+  ConfigFile,
+  ServerName
+};
 // The check boxes of the main window.
-enum class CheckId { sweapons, sded, scfg, sclose };
+enum class CheckId { WeaponsStay, DedicatedServer, ExecConfig, CloseOnLaunch };
 // The lists of the main window.
-enum class ListId { List1, List2, List3c, List4c };
+enum class ListId { MapList, ModList, OfferedMapList, CycleList };
 
 // The image a mode tab shows.
 enum class TabImage {
-  None,       // before start-up chooses the view
-  Picture3a,  // SINGLE, active
-  Picture7,   // SINGLE, inactive
-  Picture6,   // CYCLE, inactive
-  Picture4a,  // CYCLE, active
+  None,            // before start-up chooses the view
+  SingleActive,    // SINGLE, active
+  SingleInactive,  // SINGLE, inactive
+  CycleInactive,   // CYCLE, inactive
+  CycleActive,     // CYCLE, active
 };
 
 struct TextBox {
@@ -71,54 +80,54 @@ std::string limitCharacters(const std::string& text, std::size_t maxLength);
 
 struct Q2MState {
   // Lists.
-  ListBox List1{ListBox::Order::Sorted};                // map names; visible in single-map view
-  ListBox List2{ListBox::Order::Sorted};                // mod names
-  ListBox List3c{ListBox::Order::Sorted};               // maps offered for the cycle
-  ListBox List4c = ListBox(ListBox::Order::Insertion);  // the cycle, in rotation order
-  Panel cycle;                                          // the cycle panel; visible in cycle view
+  ListBox mapList{ListBox::Order::Sorted};                 // map names; visible in single-map view
+  ListBox modList{ListBox::Order::Sorted};                 // mod names
+  ListBox offeredMapList{ListBox::Order::Sorted};          // maps offered for the cycle
+  ListBox cycleList = ListBox(ListBox::Order::Insertion);  // the cycle, in rotation order
+  Panel cyclePanel;                                        // the cycle panel; visible in cycle view
 
   // Settings of the selected mod.
-  TextBox sfrag{"0", 3};               // frag limit
-  TextBox stime{"0", 3};               // time limit
-  TextBox smaxcl{"0", 3};              // maximum clients
-  TextBox sop1{"0", 0, false, false};  // value of mod option 1
-  TextBox sop2{"0", 0, false, false};  // value of mod option 2
-  TextBox sop3{"0", 0, false, false};  // value of mod option 3
-  CheckBox sweapons;                   // weapons stay
-  CheckBox sded;                       // dedicated server
-  CheckBox scfg;                       // execute a configuration file
-  TextBox scfgfile{"config.cfg"};      // that configuration file
-  CheckBox sclose;                     // close the launcher when launching
+  TextBox fragLimit{"0", 3};                   // frag limit
+  TextBox timeLimit{"0", 3};                   // time limit
+  TextBox maxClients{"0", 3};                  // maximum clients
+  TextBox option1Value{"0", 0, false, false};  // value of mod option 1
+  TextBox option2Value{"0", 0, false, false};  // value of mod option 2
+  TextBox option3Value{"0", 0, false, false};  // value of mod option 3
+  CheckBox weaponsStay;                        // weapons stay
+  CheckBox dedicatedServer;                    // dedicated server
+  CheckBox execConfig;                         // execute a configuration file
+  TextBox configFile{"config.cfg"};            // that configuration file
+  CheckBox closeOnLaunch;                      // close the launcher when launching
 
   // Descriptors of the selected mod, loaded from its record.
-  std::string sFoldername;   // the mod's folder, the game directory
-  Caption mop1{"Option 1"};  // caption of mod option 1
-  Caption mop2{"Option 2"};  // caption of mod option 2
-  Caption mop3{"Option 3"};  // caption of mod option 3
-  std::string q2cl1;         // command-line prefix of option 1
-  std::string q2cl2;         // command-line prefix of option 2
-  std::string q2cl3;         // command-line prefix of option 3
-  std::string q2cl4;         // the mod's additional command line
-  int q2clck = 0;            // the additional command line is on
+  std::string modFolder;               // the mod's folder, the game directory
+  Caption option1Caption{"Option 1"};  // caption of mod option 1
+  Caption option2Caption{"Option 2"};  // caption of mod option 2
+  Caption option3Caption{"Option 3"};  // caption of mod option 3
+  std::string option1Prefix;           // command-line prefix of option 1
+  std::string option2Prefix;           // command-line prefix of option 2
+  std::string option3Prefix;           // command-line prefix of option 3
+  std::string extraCommandLine;        // the mod's additional command line
+  int extraCommandLineOn = 0;          // the additional command line is on
 
   // Other values.
-  std::string m;                                      // title of the selected map
-  TextBox Text1{"Tavrin Fragstart Server", 0, true};  // server name
-  bool focuscontr = false;   // the mod list has the focus (or start-up loads the mod's record)
-  bool foldercycle = false;  // the single map reached maps.txt at the last launch
-  std::string qm = "\"";     // quotes the server name in the command line
+  std::string mapTitle;                                    // title of the selected map
+  TextBox serverName{"Tavrin Fragstart Server", 0, true};  // server name
+  bool modListHasFocus = false;  // the mod list has the focus (or start-up loads the mod's record)
+  bool mapsTxtWritten = false;   // the single map reached maps.txt at the last launch
+  std::string qm = "\"";         // quotes the server name in the command line
 
   // Buttons and image buttons.
-  Button Command6;                     // add a mod
-  Button Command7{false};              // remove the selected mod
-  Button Command8{false};              // edit the selected mod
-  Button Command2;                     // add a map
-  Button Command3{false};              // remove the selected map
-  Button plus{false};                  // add the offered map to the cycle
-  Button minus{false};                 // remove the selected entry from the cycle
-  Button Picture2;                     // the launch image button
-  TabImage Picture5 = TabImage::None;  // the single-map tab
-  TabImage Picture4 = TabImage::None;  // the cycle tab
+  Button addModButton;                     // add a mod
+  Button removeModButton{false};           // remove the selected mod
+  Button editModButton{false};             // edit the selected mod
+  Button addMapButton;                     // add a map
+  Button removeMapButton{false};           // remove the selected map
+  Button addToCycleButton{false};          // add the offered map to the cycle
+  Button removeFromCycleButton{false};     // remove the selected entry from the cycle
+  Button launchButton;                     // the launch image button
+  TabImage singleMapTab = TabImage::None;  // the single-map tab
+  TabImage cycleTab = TabImage::None;      // the cycle tab
 
   StateListener* listener = nullptr;
 
@@ -139,17 +148,17 @@ struct Q2MState {
   bool select(ListId id, int index);
 
   // The view is single-map exactly when List1 is visible.
-  bool singleMapView() const { return List1.visible; }
+  bool singleMapView() const { return mapList.visible; }
 };
 
 // prod4: disables the 14 mod controls.
-void prod4(Q2MState& state);
+void disableModControls(Q2MState& state);
 // prod5: enables the 14 mod controls.
-void prod5(Q2MState& state);
+void enableModControls(Q2MState& state);
 // Shows List1 and the single-map tab as active.
-void ShowSingleMapView(Q2MState& state);
+void showSingleMapView(Q2MState& state);
 // Shows the cycle panel and the cycle tab as active.
-void ShowCycleView(Q2MState& state);
+void showCycleView(Q2MState& state);
 
 // Clears List4c when its first item is the placeholder "List4c" that it starts with. Only
 // start-up calls it, before mapcycle.tvn is loaded: after that "List4c" is a map like any other.

@@ -188,28 +188,28 @@ TEST(EngineLineTest, ModernEnginesGetEachSettingAsAnEarlySetAndTheMapLast) {
        "hostname \"My Server\" +set dmflags 20 +set fraglimit 20 +set timelimit 15 +map q2ctf1"},
       {"q2pro",
        [](Q2MState& s) {
-         s.setCheck(CheckId::sded, 1);
-         s.setCheck(CheckId::sweapons, 0);
-         ShowCycleView(s);
-         s.List4c.clear();
-         s.List4c.addItems({"q2dm1", "q2dm2", "q2ctf1"});
-         s.mop1.visible = true;
-         s.q2cl1 = "+set capturelimit";
-         s.setText(TextId::sop1, " 5 ");
-         s.q2clck = 1;
-         s.q2cl4 = "+set sv_gravity 600";
-         s.setCheck(CheckId::scfg, 1);
-         s.setText(TextId::scfgfile, "server.cfg");
+         s.setCheck(CheckId::DedicatedServer, 1);
+         s.setCheck(CheckId::WeaponsStay, 0);
+         showCycleView(s);
+         s.cycleList.clear();
+         s.cycleList.addItems({"q2dm1", "q2dm2", "q2ctf1"});
+         s.option1Caption.visible = true;
+         s.option1Prefix = "+set capturelimit";
+         s.setText(TextId::Option1Value, " 5 ");
+         s.extraCommandLineOn = 1;
+         s.extraCommandLine = "+set sv_gravity 600";
+         s.setCheck(CheckId::ExecConfig, 1);
+         s.setText(TextId::ConfigFile, "server.cfg");
        },
        "Quake2.exe +set dedicated 1 +set deathmatch 1 +set game ctf +set maxclients 16 +set "
        "hostname \"My Server\" +set fraglimit 20 +set timelimit 15 +set sv_maplist "
        "q2dm1,q2dm2,q2ctf1 +set capturelimit 5 +set sv_gravity 600 +exec server.cfg +map q2dm1"},
       {"yquake2",
        [](Q2MState& s) {
-         s.sFoldername.clear();
-         s.setText(TextId::Text1, "");
-         s.select(ListId::List1, -1);
-         s.setText(TextId::sfrag, "");
+         s.modFolder.clear();
+         s.setText(TextId::ServerName, "");
+         s.select(ListId::MapList, -1);
+         s.setText(TextId::FragLimit, "");
        },
        "Quake2.exe +set dedicated 0 +set deathmatch 1 +set game \"\\\"\\\"\" +set maxclients 16 "
        "+set hostname \"\\\"\\\"\" +set dmflags 20 +set fraglimit \"\\\"\\\"\" +set timelimit 15 "
@@ -228,9 +228,9 @@ TEST(EngineLineTest, TheOriginalEngineKeepsItsLineByteForByte) {
             "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set "
             "hostname \"My Server\"  +map q2ctf1 + dmflags 20  + set fraglimit 20  + set "
             "timelimit 15 ");
-  ShowCycleView(s);
-  s.List4c.clear();
-  s.List4c.addItems({"q2dm3", "q2dm1"});
+  showCycleView(s);
+  s.cycleList.clear();
+  s.cycleList.addItems({"q2dm3", "q2dm1"});
   EXPECT_EQ(engineCommandLine(s, classicEngine()), commandLine(s));
   EXPECT_EQ(commandLine(s).find("sv_maplist"), std::string::npos);
 }
@@ -241,7 +241,7 @@ TEST(EngineLineTest, EachEngineReadsBackTheSettingsAndNoOtherCommand) {
   using Change = std::function<void(Q2MState&, Reading&)>;
   const auto name = [](const std::string& typed, const std::string& arrives) -> Change {
     return [=](Q2MState& s, Reading& r) {
-      s.setText(TextId::Text1, typed);
+      s.setText(TextId::ServerName, typed);
       r.variables["hostname"] = arrives;
     };
   };
@@ -268,21 +268,21 @@ TEST(EngineLineTest, EachEngineReadsBackTheSettingsAndNoOtherCommand) {
        "The server name can't hold the character \"\\\" for Q2PRO."},
       {"a folder with a blank and a semicolon",
        [](Q2MState& s, Reading& r) {
-         s.sFoldername = "my mod;quit";
+         s.modFolder = "my mod;quit";
          r.variables["game"] = "my mod;quit";
        },
        nullptr, nullptr},
       {"no mod",
        [](Q2MState& s, Reading& r) {
-         s.sFoldername.clear();
+         s.modFolder.clear();
          r.variables["game"] = "";
        },
        nullptr, nullptr},
       {"limits that are no numbers",
        [](Q2MState& s, Reading& r) {
-         s.setText(TextId::sfrag, "2;q");
-         s.setText(TextId::stime, "$t");
-         s.setText(TextId::smaxcl, "8 u");
+         s.setText(TextId::FragLimit, "2;q");
+         s.setText(TextId::TimeLimit, "$t");
+         s.setText(TextId::MaxClients, "8 u");
          r.variables["fraglimit"] = "2;q";
          r.variables["timelimit"] = "$t";
          r.variables["maxclients"] = "8 u";
@@ -290,89 +290,89 @@ TEST(EngineLineTest, EachEngineReadsBackTheSettingsAndNoOtherCommand) {
        nullptr, nullptr},
       {"a +set option whose value holds commands",
        [](Q2MState& s, Reading& r) {
-         s.mop2.visible = true;
-         s.q2cl2 = " +set capturelimit ";
-         s.setText(TextId::sop2, " 5;quit +map x ");
+         s.option2Caption.visible = true;
+         s.option2Prefix = " +set capturelimit ";
+         s.setText(TextId::Option2Value, " 5;quit +map x ");
          r.variables["capturelimit"] = "5;quit +map x";
        },
        nullptr, nullptr},
       {"an option that is a command of its own",
        [](Q2MState& s, Reading& r) {
-         s.mop3.visible = true;
-         s.q2cl3 = "+sv_allow_vote";
-         s.setText(TextId::sop3, "1 ;quit");
+         s.option3Caption.visible = true;
+         s.option3Prefix = "+sv_allow_vote";
+         s.setText(TextId::Option3Value, "1 ;quit");
          r.commands.insert(r.commands.end() - 1, "sv_allow_vote 1 ;quit");
        },
        nullptr, nullptr},
       {"an option value with a plus in a command",
        [](Q2MState& s, Reading& r) {
-         s.mop3.visible = true;
-         s.q2cl3 = "+sv_allow_vote";
-         s.setText(TextId::sop3, "+1");
+         s.option3Caption.visible = true;
+         s.option3Prefix = "+sv_allow_vote";
+         s.setText(TextId::Option3Value, "+1");
          r.commands.insert(r.commands.end() - 1, "sv_allow_vote +1");
        },
        "The value of option 3 can't hold the character \"+\" for Yamagi Quake II.", nullptr},
       {"the additional command line, as typed",
        [](Q2MState& s, Reading& r) {
-         s.q2clck = 1;
-         s.q2cl4 = " +set sv_gravity 600 +exec extra.cfg ";
+         s.extraCommandLineOn = 1;
+         s.extraCommandLine = " +set sv_gravity 600 +exec extra.cfg ";
          r.variables["sv_gravity"] = "600";
          r.commands.insert(r.commands.end() - 1, "exec extra.cfg");
        },
        nullptr, nullptr},
       {"a config file with a blank and a semicolon",
        [](Q2MState& s, Reading& r) {
-         s.setCheck(CheckId::scfg, 1);
-         s.setText(TextId::scfgfile, "my server;quit.cfg");
+         s.setCheck(CheckId::ExecConfig, 1);
+         s.setText(TextId::ConfigFile, "my server;quit.cfg");
          r.commands.insert(r.commands.end() - 1, "exec my server;quit.cfg");
        },
        nullptr, nullptr},
       {"a config file that starts like an option",
        [](Q2MState& s, Reading& r) {
-         s.setCheck(CheckId::scfg, 1);
-         s.setText(TextId::scfgfile, "-x.cfg");
+         s.setCheck(CheckId::ExecConfig, 1);
+         s.setText(TextId::ConfigFile, "-x.cfg");
          r.commands.insert(r.commands.end() - 1, "exec -x.cfg");
        },
        nullptr, nullptr},
       {"an empty time limit",
        [](Q2MState& s, Reading& r) {
-         s.setText(TextId::stime, "");
+         s.setText(TextId::TimeLimit, "");
          r.variables["timelimit"] = "";
        },
        nullptr, nullptr},
       {"a config file with a plus",
        [](Q2MState& s, Reading& r) {
-         s.setCheck(CheckId::scfg, 1);
-         s.setText(TextId::scfgfile, "a+b.cfg");
+         s.setCheck(CheckId::ExecConfig, 1);
+         s.setText(TextId::ConfigFile, "a+b.cfg");
          r.commands.insert(r.commands.end() - 1, "exec a+b.cfg");
        },
        "The config file can't hold the character \"+\" for Yamagi Quake II.", nullptr},
       {"no map selected",
        [](Q2MState& s, Reading& r) {
-         s.select(ListId::List1, -1);
+         s.select(ListId::MapList, -1);
          r.commands.back() = "map";
        },
        nullptr, nullptr},
       {"a map name from a planted list",
        [](Q2MState& s, Reading& r) {
-         s.List1.addItems({"q2dm1;quit"});
-         s.select(ListId::List1, s.List1.count() - 1);
+         s.mapList.addItems({"q2dm1;quit"});
+         s.select(ListId::MapList, s.mapList.count() - 1);
          r.commands.back() = "map q2dm1;quit";
        },
        nullptr, nullptr},
       {"the cycle",
        [](Q2MState& s, Reading& r) {
-         ShowCycleView(s);
-         s.List4c.clear();
-         s.List4c.addItems({"q2dm1", "q2dm2", "q2ctf1"});
+         showCycleView(s);
+         s.cycleList.clear();
+         s.cycleList.addItems({"q2dm1", "q2dm2", "q2ctf1"});
          r.variables["sv_maplist"] = "q2dm1,q2dm2,q2ctf1";
          r.commands.back() = "map q2dm1";
        },
        nullptr, nullptr},
       {"the empty cycle",
        [](Q2MState& s, Reading& r) {
-         ShowCycleView(s);
-         s.List4c.clear();
+         showCycleView(s);
+         s.cycleList.clear();
          r.commands.back() = "map q2dm1";
        },
        nullptr, nullptr},
@@ -410,32 +410,32 @@ TEST(EngineLineTest, TheOriginalEngineRefusesWhatWouldStartASecondCommand) {
     const char* refusal;  // nullptr: accepted, with the example's commands
   } cases[] = {
       {"a name with a semicolon, inside its quotes",
-       [](Q2MState& s) { s.setText(TextId::Text1, "LAN;quit"); }, nullptr},
-      {"a name with a backslash, as before", [](Q2MState& s) { s.setText(TextId::Text1, "a\\b"); },
-       nullptr},
-      {"a name with a plus", [](Q2MState& s) { s.setText(TextId::Text1, "Big +map q2dm2"); },
+       [](Q2MState& s) { s.setText(TextId::ServerName, "LAN;quit"); }, nullptr},
+      {"a name with a backslash, as before",
+       [](Q2MState& s) { s.setText(TextId::ServerName, "a\\b"); }, nullptr},
+      {"a name with a plus", [](Q2MState& s) { s.setText(TextId::ServerName, "Big +map q2dm2"); },
        "The server name can't hold the character \"+\" for Original Quake II."},
-      {"a folder with a semicolon", [](Q2MState& s) { s.sFoldername = "ctf;quit"; },
+      {"a folder with a semicolon", [](Q2MState& s) { s.modFolder = "ctf;quit"; },
        "The mod's folder can't hold the character \";\" for Original Quake II."},
-      {"a limit with a plus", [](Q2MState& s) { s.setText(TextId::stime, "1+q"); },
+      {"a limit with a plus", [](Q2MState& s) { s.setText(TextId::TimeLimit, "1+q"); },
        "The time limit can't hold the character \"+\" for Original Quake II."},
       {"an option value with a semicolon",
        [](Q2MState& s) {
-         s.mop1.visible = true;
-         s.q2cl1 = "+set capturelimit";
-         s.setText(TextId::sop1, "5;quit");
+         s.option1Caption.visible = true;
+         s.option1Prefix = "+set capturelimit";
+         s.setText(TextId::Option1Value, "5;quit");
        },
        "The value of option 1 can't hold the character \";\" for Original Quake II."},
       {"a config file with a semicolon",
        [](Q2MState& s) {
-         s.setCheck(CheckId::scfg, 1);
-         s.setText(TextId::scfgfile, "a;quit");
+         s.setCheck(CheckId::ExecConfig, 1);
+         s.setText(TextId::ConfigFile, "a;quit");
        },
        "The config file can't hold the character \";\" for Original Quake II."},
       {"a map from a planted list",
        [](Q2MState& s) {
-         s.List1.addItems({"q2dm9;quit"});
-         s.select(ListId::List1, s.List1.count() - 1);
+         s.mapList.addItems({"q2dm9;quit"});
+         s.select(ListId::MapList, s.mapList.count() - 1);
        },
        "The map name can't hold the character \";\" for Original Quake II."},
   };
@@ -562,8 +562,8 @@ TEST_F(EngineLaunchTest, TheGameGetsTheArgumentsOfTheChosenEnginesLine) {
   startUp();
   writeBytes("yquake2.exe", "MZ");  // detected
   const std::string line = engineCommandLine(state, engine("yquake2"));
-  EXPECT_EQ(launchCommandLine(q2m), line);
-  Command1(q2m);
+  EXPECT_EQ(launchCommandLine(launcher), line);
+  launch(launcher);
   EXPECT_TRUE(host.messages.empty()) << host.messages.front();
   const Lines argv = splitCommandLine(line);
   EXPECT_EQ(testing::lastArguments(standInLog()), Lines(argv.begin() + 1, argv.end()));
@@ -574,9 +574,9 @@ TEST_F(EngineLaunchTest, TheGameGetsTheArgumentsOfTheChosenEnginesLine) {
 TEST_F(EngineLaunchTest, ARefusedNameWritesAndStartsNothing) {
   writeSettings("LAN;quit", "C");
   startUp();
-  q2m.engineOption = "q2pro";
+  launcher.engineOption = "q2pro";
   platform.log.clear();
-  Command1(q2m);
+  launch(launcher);
   EXPECT_EQ(host.messages, Lines{"The server name can't hold the character \";\" for Q2PRO."});
   EXPECT_TRUE(platform.log.empty()) << platform.log.front();
   EXPECT_FALSE(exists("ctf/maps.txt"));

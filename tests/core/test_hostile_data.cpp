@@ -96,36 +96,36 @@ TEST_F(HostileDataTest, NoWriterWritesALineBreakInsideALine) {
   list.addItems({broken, "x"});
   rewriteListFile(platform, at("tvnFiles/maps.tvn"), list);
   expectWholeLines("tvnFiles/maps.tvn", 1);
-  appendByReparse(platform, at("tvnFiles/mapcycle.tvn"), state.List4c, broken);
+  appendByReparse(platform, at("tvnFiles/mapcycle.tvn"), state.cycleList, broken);
   expectWholeLines("tvnFiles/mapcycle.tvn", 1);
 
   ModFields fields;
-  fields.mname = "new";
-  fields.fname = broken;
-  fields.cfgfile = broken;
+  fields.modName = "new";
+  fields.folderName = broken;
+  fields.extraCommandLine = broken;
   ASSERT_EQ(createRecord(platform, fields), CreateResult::Written);
   expectWholeLines("tvnFiles/new.tvn", 23);
-  fields.mname = "ctf";
-  state.setText(TextId::scfgfile, broken);
-  ASSERT_TRUE(prodedit1(q2m, fields));
+  fields.modName = "ctf";
+  state.setText(TextId::ConfigFile, broken);
+  ASSERT_TRUE(rewriteEditedRecord(launcher, fields));
   expectWholeLines("tvnFiles/ctf.tvn", 23);
-  q2m.List2LostFocus();
-  state.setText(TextId::sfrag, "\r\n");
+  launcher.modListFocusLost();
+  state.setText(TextId::FragLimit, "\r\n");
   expectWholeLines("tvnFiles/ctf.tvn", 23);
 
-  state.sFoldername = "ctf";
-  state.List1.clear();
-  state.List1.addItem(broken);
-  state.select(ListId::List1, 0);
-  Command1(q2m);
+  state.modFolder = "ctf";
+  state.mapList.clear();
+  state.mapList.addItem(broken);
+  state.select(ListId::MapList, 0);
+  launch(launcher);
   expectWholeLines("ctf/maps.txt", 1);
-  ShowCycleView(state);
-  state.List4c.addItem(broken);
-  Command1(q2m);
-  expectWholeLines("ctf/maps.txt", state.List4c.count());
+  showCycleView(state);
+  state.cycleList.addItem(broken);
+  launch(launcher);
+  expectWholeLines("ctf/maps.txt", state.cycleList.count());
 
-  state.setText(TextId::Text1, broken);
-  unloadSequence(q2m);
+  state.setText(TextId::ServerName, broken);
+  unloadSequence(launcher);
   expectWholeLines("tvnFiles/settings.tvn", 4);
   EXPECT_EQ(readBytes("tvnFiles/settings.tvn").substr(0, 3), "0\r\n");
 }
@@ -140,9 +140,9 @@ TEST_F(HostileDataTest, AHugeLineMakesItsFileUnreadable) {
     out << "/\r\n";
   }
   startUp();
-  EXPECT_TRUE(state.List1.items().empty());
-  EXPECT_EQ(state.List2.items(), Lines{"ctf"});
-  EXPECT_EQ(state.List2.currentText(), "ctf") << "no settings: the first mod";
+  EXPECT_TRUE(state.mapList.items().empty());
+  EXPECT_EQ(state.modList.items(), Lines{"ctf"});
+  EXPECT_EQ(state.modList.currentText(), "ctf") << "no settings: the first mod";
   EXPECT_FALSE(readLines(platform, at("tvnFiles/maps.tvn"), 1));
 
   // Just under the limit still reads.
@@ -153,22 +153,22 @@ TEST_F(HostileDataTest, AHugeLineMakesItsFileUnreadable) {
 TEST_F(HostileDataTest, OnlyOneLauncherRunsPerDataFolder) {
   writeDataFolder("q2dm1/", "ctf/");
   writeCrlfLines("tvnFiles/settings.tvn", {"0", "0", "Srv", "S"});
-  ASSERT_TRUE(acquireDataFolder(q2m));
+  ASSERT_TRUE(acquireDataFolder(launcher));
   startUp();
   const std::string before = readBytes("tvnFiles/settings.tvn");
 
   testing::LoggingPlatform secondPlatform;
   testing::RecordingHost secondHost;
   {
-    Q2M second(secondPlatform, secondHost);
+    Launcher second(secondPlatform, secondHost);
     EXPECT_FALSE(acquireDataFolder(second));
     EXPECT_EQ(secondHost.messages, Lines{kAlreadyRunningMessage});
     EXPECT_TRUE(secondPlatform.log.empty()) << "no data file written";
   }
   EXPECT_EQ(readBytes("tvnFiles/settings.tvn"), before);
 
-  q2m.dataFolderLock.reset();  // the first launcher ends
-  Q2M third(secondPlatform, secondHost);
+  launcher.dataFolderLock.reset();  // the first launcher ends
+  Launcher third(secondPlatform, secondHost);
   EXPECT_TRUE(acquireDataFolder(third));
   EXPECT_EQ(secondHost.messages.size(), 1u);
 }
@@ -185,7 +185,7 @@ TEST_F(HostileDataTest, StartUpRemovesTheTemporaryFilesAKilledLauncherLeft) {
   for (const auto& name : kept) writeBytes("tvnFiles/" + name, "mine");
   makeDir("ctf");
   writeBytes("ctf/" + leftovers[0], "not the launcher's folder");
-  ASSERT_TRUE(acquireDataFolder(q2m));
+  ASSERT_TRUE(acquireDataFolder(launcher));
   for (const auto& name : leftovers) EXPECT_FALSE(exists("tvnFiles/" + name)) << name;
   for (const auto& name : kept) EXPECT_TRUE(exists("tvnFiles/" + name)) << name;
   EXPECT_TRUE(exists("ctf/" + leftovers[0]));
@@ -221,10 +221,10 @@ TEST_F(HostileDataTest, TheLockHoldsWhateverStandsInItsPlace) {
         break;
     }
     host.messages.clear();
-    q2m.dataFolderLock.reset();
-    ASSERT_TRUE(acquireDataFolder(q2m));
+    launcher.dataFolderLock.reset();
+    ASSERT_TRUE(acquireDataFolder(launcher));
     testing::RecordingHost secondHost;
-    Q2M second(platform, secondHost);
+    Launcher second(platform, secondHost);
     EXPECT_EQ(acquireDataFolder(second), !c.locked);
     if (c.locked) {
       EXPECT_TRUE(host.messages.empty());
@@ -262,9 +262,9 @@ TEST_F(HostileDataTest, TheLockIsSeenByTheOtherSystemsProgramUnderWine) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   };
   EXPECT_TRUE(otherProgramCouldLock());
-  ASSERT_TRUE(acquireDataFolder(q2m));
+  ASSERT_TRUE(acquireDataFolder(launcher));
   EXPECT_FALSE(otherProgramCouldLock());
-  q2m.dataFolderLock.reset();
+  launcher.dataFolderLock.reset();
 
   // The other program holds the record lock: this launcher is turned away.
   int ready[2];
@@ -280,7 +280,7 @@ TEST_F(HostileDataTest, TheLockIsSeenByTheOtherSystemsProgramUnderWine) {
   ASSERT_EQ(::read(ready[0], &locked, 1), 1);
   EXPECT_EQ(locked, 'y');
   testing::RecordingHost secondHost;
-  Q2M second(platform, secondHost);
+  Launcher second(platform, secondHost);
   EXPECT_FALSE(acquireDataFolder(second));
   EXPECT_EQ(secondHost.messages, Lines{kAlreadyRunningMessage});
   ::kill(holder, SIGKILL);

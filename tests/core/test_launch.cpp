@@ -28,11 +28,11 @@ TEST(CommandLineTest, WorkedExampleComesOutExactly) {
 // a line break would start a second command in a .cmd, an escape sequence would reach a terminal.
 TEST(CommandLineTest, NoValueBringsAControlCharacterAlong) {
   Q2MState s = testing::workedExampleState();
-  s.setText(TextId::Text1, "Srv\nmd PWNED\r\nx\x1B]0;t\x07");
-  s.q2clck = 1;
-  s.q2cl4 = std::string("+set motd a\0b\u0085c\x7F", 17);
-  s.sFoldername = "ct\tf";
-  s.setText(TextId::sfrag, "2\x90");
+  s.setText(TextId::ServerName, "Srv\nmd PWNED\r\nx\x1B]0;t\x07");
+  s.extraCommandLineOn = 1;
+  s.extraCommandLine = std::string("+set motd a\0b\u0085c\x7F", 17);
+  s.modFolder = "ct\tf";
+  s.setText(TextId::FragLimit, "2\x90");
   const std::string line = commandLine(s);
   for (std::size_t i = 0; i < line.size();) {
     const std::size_t at = i;
@@ -50,57 +50,58 @@ TEST(CommandLineTest, EachValueChangesItsOwnPiece) {
   } cases[] = {
       {"capture limit option",
        [](Q2MState& s) {
-         s.mop1.visible = true;
-         s.q2cl1 = "+set capturelimit";
-         s.setText(TextId::sop1, " 5");
+         s.option1Caption.visible = true;
+         s.option1Prefix = "+set capturelimit";
+         s.setText(TextId::Option1Value, " 5");
        },
        kExample + "+set capturelimit 5 "},
       {"hidden option contributes nothing",
        [](Q2MState& s) {
-         s.q2cl2 = "+set x";
-         s.setText(TextId::sop2, "9");
+         s.option2Prefix = "+set x";
+         s.setText(TextId::Option2Value, "9");
        },
        kExample},
-      {"dedicated", [](Q2MState& s) { s.setCheck(CheckId::sded, 1); },
+      {"dedicated", [](Q2MState& s) { s.setCheck(CheckId::DedicatedServer, 1); },
        "Quake2.exe +set dedicated  1" + kExample.substr(sizeof "Quake2.exe +set dedicated  0" - 1)},
-      {"empty server name", [](Q2MState& s) { s.setText(TextId::Text1, "   "); },
+      {"empty server name", [](Q2MState& s) { s.setText(TextId::ServerName, "   "); },
        "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set "
        "hostname \"\"  +map q2ctf1 + dmflags 20  + set fraglimit 20  + set timelimit 15 "},
-      {"no mod loaded", [](Q2MState& s) { s.sFoldername.clear(); },
+      {"no mod loaded", [](Q2MState& s) { s.modFolder.clear(); },
        "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game  + maxclients 16+set hostname "
        "\"My Server\"  +map q2ctf1 + dmflags 20  + set fraglimit 20  + set timelimit 15 "},
       {"no map selected, weapons stay off",
        [](Q2MState& s) {
-         s.select(ListId::List1, -1);
-         s.setCheck(CheckId::sweapons, 0);
+         s.select(ListId::MapList, -1);
+         s.setCheck(CheckId::WeaponsStay, 0);
        },
        "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set hostname "
        "\"My Server\"  +map  + set fraglimit 20  + set timelimit 15 "},
       {"additional command line, config file and all three options",
        [](Q2MState& s) {
-         s.q2clck = 1;
-         s.q2cl4 = "+set sv_gravity 600";
-         s.setCheck(CheckId::scfg, 1);
-         s.setText(TextId::scfgfile, "server.cfg");
-         for (Caption* c : {&s.mop1, &s.mop2, &s.mop3}) c->visible = true;
-         s.q2cl1 = "+a";
-         s.q2cl2 = "+b";
-         s.q2cl3 = "+c";
-         s.setText(TextId::sop3, " 3 ");
+         s.extraCommandLineOn = 1;
+         s.extraCommandLine = "+set sv_gravity 600";
+         s.setCheck(CheckId::ExecConfig, 1);
+         s.setText(TextId::ConfigFile, "server.cfg");
+         for (Caption* c : {&s.option1Caption, &s.option2Caption, &s.option3Caption})
+           c->visible = true;
+         s.option1Prefix = "+a";
+         s.option2Prefix = "+b";
+         s.option3Prefix = "+c";
+         s.setText(TextId::Option3Value, " 3 ");
        },
        kExample + "+set sv_gravity 600  +exec server.cfg +a 0 +b 0 +c 3 "},
       {"cycle view",
        [](Q2MState& s) {
-         ShowCycleView(s);
-         s.List4c.clear();
-         s.List4c.addItems({"q2dm3", "q2dm1"});
+         showCycleView(s);
+         s.cycleList.clear();
+         s.cycleList.addItems({"q2dm3", "q2dm1"});
        },
        "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set hostname "
        "\"My Server\"  +map q2dm3 + dmflags 20  + set fraglimit 20  + set timelimit 15 "},
       {"empty cycle",
        [](Q2MState& s) {
-         ShowCycleView(s);
-         s.List4c.clear();
+         showCycleView(s);
+         s.cycleList.clear();
        },
        "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set hostname "
        "\"My Server\"  +map q2dm1  + dmflags 20  + set fraglimit 20  + set timelimit 15 "},
@@ -119,22 +120,22 @@ class LaunchTest : public testing::LauncherTest {
     installStandIn();
     writeDataFolder("q2dm1/q2dm2/q2dm3/", "ctf/", "q2dm1/q2dm2/q2dm3/");
     ModFields ctf;
-    ctf.fname = "ctf";
+    ctf.folderName = "ctf";
     writeRecord("ctf", recordLines(ctf, {"0", "0", "8", "0", "0", "0", "0", "0", "0", "", "0"}));
     makeDir("ctf");
     writeCrlfLines("tvnFiles/settings.tvn", {"1", "0", "Test Server", settingsView});
     startUp();
-    ASSERT_EQ(state.sFoldername, "ctf");
+    ASSERT_EQ(state.modFolder, "ctf");
   }
 };
 
 TEST_F(LaunchTest, SingleMapReachesTheGameAfterASettingChange) {
   prepare();
-  q2m.List2LostFocus();  // the user goes on to the frag limit box
-  state.setText(TextId::sfrag, "2");
-  state.setText(TextId::sfrag, "20");
+  launcher.modListFocusLost();  // the user goes on to the frag limit box
+  state.setText(TextId::FragLimit, "2");
+  state.setText(TextId::FragLimit, "20");
   EXPECT_EQ(recordFileLines("ctf")[12], "20");
-  Command1(q2m);
+  launch(launcher);
   EXPECT_EQ(readBytes("ctf/maps.txt"), "q2dm2\r\n");
   EXPECT_EQ(standInLog(),
             "launch\narg0:Quake2.exe\n"
@@ -149,7 +150,7 @@ TEST_F(LaunchTest, SingleMapReachesTheGameAfterASettingChange) {
 
 TEST_F(LaunchTest, CycleIsWrittenRotatedByOne) {
   prepare("C");
-  Command1(q2m);
+  launch(launcher);
   EXPECT_EQ(readBytes("ctf/maps.txt"), "q2dm2\r\nq2dm3\r\nq2dm1\r\n");
   const std::string log = standInLog();
   EXPECT_NE(log.find("arg:+map\narg:q2dm1\n"), std::string::npos) << log;
@@ -158,8 +159,8 @@ TEST_F(LaunchTest, CycleIsWrittenRotatedByOne) {
 
 TEST_F(LaunchTest, EmptyCycleWritesOneEmptyLineAndStartsQ2dm1) {
   prepare("C");
-  state.List4c.clear();
-  Command1(q2m);
+  state.cycleList.clear();
+  launch(launcher);
   EXPECT_EQ(readBytes("ctf/maps.txt"), "\r\n");
   const std::string log = standInLog();
   EXPECT_NE(log.find("arg:+map\narg:q2dm1\narg:+\narg:set\narg:fraglimit"), std::string::npos);
@@ -168,29 +169,29 @@ TEST_F(LaunchTest, EmptyCycleWritesOneEmptyLineAndStartsQ2dm1) {
 
 TEST_F(LaunchTest, CloseWhenLaunchingWritesSettingsBeforeTheGameStarts) {
   prepare();
-  q2m.labelClicked(CheckId::sclose);
+  launcher.labelClicked(CheckId::CloseOnLaunch);
   platform.log.clear();
-  Command1(q2m);
+  launch(launcher);
   ASSERT_EQ(platform.log.size(), 3u);
   EXPECT_EQ(platform.log[0], "replace maps.txt");
   EXPECT_EQ(platform.log[1], "replace settings.tvn");
   EXPECT_EQ(platform.log[2].rfind("start Quake2.exe ", 0), 0u);
   EXPECT_EQ(readBytes("tvnFiles/settings.tvn"), testing::crlf({"1", "0", "Test Server", "S"}));
   EXPECT_EQ(host.closed,
-            (std::vector<Window>{Window::q2map, Window::Help, Window::copyright, Window::q2mod,
-                                 Window::q2edit, Window::Help, Window::copyright, Window::q2mod,
-                                 Window::q2map, Window::q2edit, Window::Q2M}));
+            (std::vector<Window>{Window::AddMap, Window::Help, Window::Credits, Window::AddMod,
+                                 Window::EditMod, Window::Help, Window::Credits, Window::AddMod,
+                                 Window::AddMap, Window::EditMod, Window::Main}));
   EXPECT_NE(standInLog().find("end\n"), std::string::npos);
 }
 
 TEST_F(LaunchTest, MissingModFolderStopsASingleMapLaunchOnly) {
   prepare();
-  state.sFoldername = "nosuchmod";
-  Command1(q2m);
+  state.modFolder = "nosuchmod";
+  launch(launcher);
   EXPECT_EQ(host.messages, Lines{kCopyMessage});
-  EXPECT_FALSE(state.foldercycle);
-  ShowCycleView(state);
-  Command1(q2m);
+  EXPECT_FALSE(state.mapsTxtWritten);
+  showCycleView(state);
+  launch(launcher);
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_NE(standInLog().find("maps.txt:nosuchmod missing\nend\n"), std::string::npos);
   EXPECT_EQ(platform.log.back().rfind("start ", 0), 0u);
@@ -199,10 +200,10 @@ TEST_F(LaunchTest, MissingModFolderStopsASingleMapLaunchOnly) {
 
 TEST_F(LaunchTest, NoModLoadedWritesMapsTxtIntoTheGameDirectory) {
   prepare();
-  state.sFoldername.clear();
-  Command1(q2m);
+  state.modFolder.clear();
+  launch(launcher);
   EXPECT_EQ(readBytes("maps.txt"), "q2dm2\r\n");
-  EXPECT_TRUE(state.foldercycle);
+  EXPECT_TRUE(state.mapsTxtWritten);
   EXPECT_NE(standInLog().find("arg:game\narg:+\narg:maxclients"), std::string::npos);
 }
 
@@ -211,9 +212,9 @@ TEST_F(LaunchTest, FolderNamesOutsideTheGameDirectoryAreAFailedWrite) {
   const char* folders[] = {"..",     "../outside", "ctf/../..", "ctf\\..\\..",
                            "C:\\q2", "/ctf",       "\\ctf"};
   for (const char* folder : folders) {
-    state.sFoldername = folder;
-    Command1(q2m);
-    EXPECT_FALSE(state.foldercycle) << folder;
+    state.modFolder = folder;
+    launch(launcher);
+    EXPECT_FALSE(state.mapsTxtWritten) << folder;
   }
   EXPECT_EQ(host.messages, Lines(std::size(folders), kCopyMessage));
   EXPECT_EQ(std::count_if(platform.log.begin(), platform.log.end(),
@@ -254,18 +255,18 @@ TEST_F(LaunchTest, ServerNameAndFolderAreOneArgumentEach) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     removeFile("standin-game.log");
-    state.setText(TextId::Text1, c.serverName);
-    state.sFoldername = c.folder;
-    Command1(q2m);
+    state.setText(TextId::ServerName, c.serverName);
+    state.modFolder = c.folder;
+    launch(launcher);
     const std::string log = standInLog();
     EXPECT_NE(log.find(c.expected), std::string::npos) << log;
     const std::string gameFolder = c.gameFolder ? c.gameFolder : c.folder;
     EXPECT_NE(log.find("maps.txt:" + gameFolder + "\nmap:q2dm2\nend\n"), std::string::npos) << log;
-    EXPECT_EQ(state.Text1.text, c.serverName) << "the window keeps the name as typed";
+    EXPECT_EQ(state.serverName.text, c.serverName) << "the window keeps the name as typed";
   }
   // The worked example's folder and name stay exactly as they were.
-  state.setText(TextId::Text1, " My Server ");
-  state.sFoldername = "ctf";
+  state.setText(TextId::ServerName, " My Server ");
+  state.modFolder = "ctf";
   EXPECT_NE(commandLine(state).find(" + set game ctf + maxclients 8+set hostname \"My Server\"  "),
             std::string::npos);
 }
@@ -280,21 +281,21 @@ TEST_F(LaunchTest, NoCurrentDirectoryReadsWritesAndStartsNothing) {
   std::filesystem::remove(fsPath(at("gone")));
   ASSERT_EQ(platform.currentDirectory(), "");
   platform.log.clear();
-  Q2M other(platform, host);
+  Launcher other(platform, host);
   loadSequence(other);
-  EXPECT_TRUE(other.state.List1.items().empty());
-  other.List2GotFocus();
-  other.state.select(ListId::List2, -1);
-  other.List2LostFocus();
-  other.state.setText(TextId::sfrag, "5");  // a save that fails: the missing-record path
-  Command1(other);                          // single-map view: the copy message
+  EXPECT_TRUE(other.state.mapList.items().empty());
+  other.modListFocusGained();
+  other.state.select(ListId::ModList, -1);
+  other.modListFocusLost();
+  other.state.setText(TextId::FragLimit, "5");  // a save that fails: the missing-record path
+  launch(other);                                // single-map view: the copy message
   // No record is built from the root either: there is none, and none can be made.
   EXPECT_EQ(DataFolder::record(platform, "m"), std::nullopt);
   ModFields m;
-  m.mname = "m";
+  m.modName = "m";
   EXPECT_EQ(createRecord(platform, m), CreateResult::WriteFailed);
-  ShowCycleView(other.state);
-  Command1(other);  // cycle view: maps.txt is skipped, and the game is not started either
+  showCycleView(other.state);
+  launch(other);  // cycle view: maps.txt is skipped, and the game is not started either
   unloadSequence(other);
   EXPECT_EQ(host.messages.back(), kCopyMessage);
   EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), kCopyMessage), 2);
@@ -311,11 +312,11 @@ TEST_F(LaunchTest, NoCurrentDirectoryReadsWritesAndStartsNothing) {
 TEST_F(LaunchTest, NoGameExecutableIsReported) {
   prepare();
   ASSERT_TRUE(removeFile("Quake2.exe"));
-  Command1(q2m);
+  launch(launcher);
   EXPECT_EQ(host.messages, Lines{kCopyMessage});
   EXPECT_FALSE(exists("standin-game.log"));
   makeDir("Quake2.exe");  // a folder of that name is no game either
-  Command1(q2m);
+  launch(launcher);
   EXPECT_EQ(host.messages, Lines(2, kCopyMessage));
 }
 

@@ -96,47 +96,47 @@ class ListFilesTest : public testing::GameDirTest {
 };
 
 TEST_F(ListFilesTest, LoadAddsTheFirstLinesItemsToTheList) {
-  prod1(platform);
+  makeDataFolder(platform);
   ASSERT_TRUE(exists("tvnFiles"));
   writeBytes("tvnFiles/maps.tvn", "q2dm2/Q2DM1//b/dropped\r\nsecond/line/\r\n");
   // A lone LF does not end the line, but a value keeps only what comes before it.
   writeBytes("tvnFiles/mods.tvn", "ctf/\nrocket/");
   writeBytes("tvnFiles/mapcycle.tvn", "");
-  state.List1.addItem("a");
-  prod2(platform, state);
-  prod3(platform, state);
-  mapcycle(platform, state);
-  EXPECT_EQ(state.List1.items(), (Items{"", "a", "b", "Q2DM1", "q2dm2"}));
-  EXPECT_EQ(state.List2.items(), (Items{"ctf"}));
-  EXPECT_EQ(state.List4c.items(), Items{"List4c"}) << "an empty file leaves the list as it was";
+  state.mapList.addItem("a");
+  loadMapList(platform, state);
+  loadModList(platform, state);
+  loadCycleList(platform, state);
+  EXPECT_EQ(state.mapList.items(), (Items{"", "a", "b", "Q2DM1", "q2dm2"}));
+  EXPECT_EQ(state.modList.items(), (Items{"ctf"}));
+  EXPECT_EQ(state.cycleList.items(), Items{"List4c"}) << "an empty file leaves the list as it was";
   // The second line is lost at the next rewrite.
-  ASSERT_TRUE(rewriteListFile(platform, at("tvnFiles/maps.tvn"), state.List1));
+  ASSERT_TRUE(rewriteListFile(platform, at("tvnFiles/maps.tvn"), state.mapList));
   EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "/a/b/Q2DM1/q2dm2/\r\n");
-  prod1(platform);  // the folder exists already: silent
+  makeDataFolder(platform);  // the folder exists already: silent
 }
 
 TEST_F(ListFilesTest, MissingFilesLeaveTheListsAsTheyWere) {
-  prod2(platform, state);
-  mapcycle(platform, state);
-  EXPECT_TRUE(state.List1.items().empty());
-  EXPECT_EQ(state.List4c.items(), Items{"List4c"});
+  loadMapList(platform, state);
+  loadCycleList(platform, state);
+  EXPECT_TRUE(state.mapList.items().empty());
+  EXPECT_EQ(state.cycleList.items(), Items{"List4c"});
 }
 
 TEST_F(ListFilesTest, RewriteWritesTheListInItsOrder) {
-  prod1(platform);
-  state.List4c.clear();
-  state.List4c.addItems({"q2dm3", "q2dm3", "q2dm1"});
-  ASSERT_TRUE(rewriteListFile(platform, at("tvnFiles/mapcycle.tvn"), state.List4c));
+  makeDataFolder(platform);
+  state.cycleList.clear();
+  state.cycleList.addItems({"q2dm3", "q2dm3", "q2dm1"});
+  ASSERT_TRUE(rewriteListFile(platform, at("tvnFiles/mapcycle.tvn"), state.cycleList));
   EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "q2dm3/q2dm3/q2dm1/\r\n");
-  state.List4c.clear();
-  ASSERT_TRUE(rewriteListFile(platform, at("tvnFiles/mapcycle.tvn"), state.List4c));
+  state.cycleList.clear();
+  ASSERT_TRUE(rewriteListFile(platform, at("tvnFiles/mapcycle.tvn"), state.cycleList));
   EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "\r\n");
 }
 
 TEST_F(ListFilesTest, AppendByReparseWritesTheNewNameLastAndShowsItSorted) {
-  prod1(platform);
-  state.List1.addItems({"q2dm3", "q2dm1"});
-  state.List1.setSelectedIndex(0);
+  makeDataFolder(platform);
+  state.mapList.addItems({"q2dm3", "q2dm1"});
+  state.mapList.setSelectedIndex(0);
   const std::pair<const char*, Items> appends[] = {
       {"  Q2DM2  ", {"q2dm1", "Q2DM2", "q2dm3"}},               // trimmed, sorted on screen
       {"q2dm1", {"q2dm1", "q2dm1", "Q2DM2", "q2dm3"}},          // a second copy
@@ -144,10 +144,10 @@ TEST_F(ListFilesTest, AppendByReparseWritesTheNewNameLastAndShowsItSorted) {
       {"   ", {"", "a", "b", "q2dm1", "q2dm1", "Q2DM2", "q2dm3"}},
   };
   for (const auto& [name, shown] : appends) {
-    const std::string fileBefore = SlashList::join(state.List1.items());
-    ASSERT_TRUE(appendByReparse(platform, at("tvnFiles/maps.tvn"), state.List1, name));
-    EXPECT_EQ(state.List1.items(), shown) << name;
-    EXPECT_EQ(state.List1.selectedIndex(), -1);
+    const std::string fileBefore = SlashList::join(state.mapList.items());
+    ASSERT_TRUE(appendByReparse(platform, at("tvnFiles/maps.tvn"), state.mapList, name));
+    EXPECT_EQ(state.mapList.items(), shown) << name;
+    EXPECT_EQ(state.mapList.selectedIndex(), -1);
     EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), fileBefore + trimSpaces(name) + "/\r\n");
   }
   // The file holds the list as it was shown, then the new name last.
@@ -156,32 +156,32 @@ TEST_F(ListFilesTest, AppendByReparseWritesTheNewNameLastAndShowsItSorted) {
 
 // The list changes only with its file: an append that cannot be written leaves both as they were.
 TEST_F(ListFilesTest, AnAppendThatCannotBeWrittenLeavesTheListAsItWas) {
-  prod1(platform);
+  makeDataFolder(platform);
   writeBytes("tvnFiles/maps.tvn", "q2dm3/q2dm1/\r\n");
-  prod2(platform, state);
-  state.List1.setSelectedIndex(1);
+  loadMapList(platform, state);
+  state.mapList.setSelectedIndex(1);
   setReadOnly("tvnFiles/maps.tvn", true);
-  EXPECT_FALSE(appendByReparse(platform, at("tvnFiles/maps.tvn"), state.List1, "q2dm2"));
+  EXPECT_FALSE(appendByReparse(platform, at("tvnFiles/maps.tvn"), state.mapList, "q2dm2"));
   setReadOnly("tvnFiles/maps.tvn", false);
-  EXPECT_EQ(state.List1.items(), (Items{"q2dm1", "q2dm3"}));
-  EXPECT_EQ(state.List1.selectedIndex(), 1);
+  EXPECT_EQ(state.mapList.items(), (Items{"q2dm1", "q2dm3"}));
+  EXPECT_EQ(state.mapList.selectedIndex(), 1);
   EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm3/q2dm1/\r\n");
-  EXPECT_FALSE(appendByReparse(platform, at("no-such-folder/maps.tvn"), state.List1, "q2dm2"));
-  EXPECT_EQ(state.List1.items(), (Items{"q2dm1", "q2dm3"}));
+  EXPECT_FALSE(appendByReparse(platform, at("no-such-folder/maps.tvn"), state.mapList, "q2dm2"));
+  EXPECT_EQ(state.mapList.items(), (Items{"q2dm1", "q2dm3"}));
 }
 
 TEST_F(ListFilesTest, LoadsTenThousandNamesWellUnderASecond) {
-  prod1(platform);
+  makeDataFolder(platform);
   Items names;
   std::mt19937 random(1);
   for (int i = 0; i < 10000; ++i) names.push_back("map" + std::to_string(random() % 100000));
   writeBytes("tvnFiles/maps.tvn", SlashList::join(names) + "\r\n");
   const auto start = std::chrono::steady_clock::now();
-  prod2(platform, state);
+  loadMapList(platform, state);
   const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(state.List1.count(), 10000);
+  EXPECT_EQ(state.mapList.count(), 10000);
   EXPECT_TRUE(
-      std::is_sorted(state.List1.items().begin(), state.List1.items().end(), lessIgnoringCase));
+      std::is_sorted(state.mapList.items().begin(), state.mapList.items().end(), lessIgnoringCase));
   EXPECT_LT(elapsed, std::chrono::milliseconds(250));
 }
 

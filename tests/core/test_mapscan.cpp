@@ -278,14 +278,14 @@ TEST_F(MapScanTest, MapsAreOfferedInUtf8AndOnlyWhenTheyTravelAsOneArgument) {
 TEST_F(MapScanTest, TheFoldersAreBaseq2AndTheModsFolders) {
   writeDataFolder("", "ctf/dm/evil/gone/");
   ModFields ctf, dm, evil;
-  ctf.fname = "ctf";
-  dm.fname = "baseq2";  // listed once
-  evil.fname = "../outside";
+  ctf.folderName = "ctf";
+  dm.folderName = "baseq2";  // listed once
+  evil.folderName = "../outside";
   writeRecord("ctf", recordLines(ctf));
   writeRecord("dm", recordLines(dm));
   writeRecord("evil", recordLines(evil));
-  prod3(platform, state);
-  EXPECT_EQ(gameFolders(q2m), (Lines{"baseq2", "ctf"}));
+  loadModList(platform, state);
+  EXPECT_EQ(gameFolders(launcher), (Lines{"baseq2", "ctf"}));
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ const Lines kCtfSettings = {"20", "15", "16", "5", "0", "0", "1", "0", "1", "ser
 
 ModFields ctfFields() {
   ModFields f;
-  f.fname = "ctf";
-  f.opcpt1 = "Capturelimit";
-  f.opcl1 = "+set capturelimit";
-  f.opck1 = 1;
-  f.cfgck = 1;
-  f.cfgfile = "+set sv_gravity 600";
+  f.folderName = "ctf";
+  f.option1Caption = "Capturelimit";
+  f.option1Prefix = "+set capturelimit";
+  f.option1On = 1;
+  f.extraCommandLineOn = 1;
+  f.extraCommandLine = "+set sv_gravity 600";
   return f;
 }
 
@@ -37,15 +37,15 @@ class ModRecordTest : public testing::LauncherTest {
   }
   // A click on a mod in the focused mod list.
   void clickMod(const std::string& name) {
-    q2m.List2GotFocus();
-    const auto& items = state.List2.items();
+    launcher.modListFocusGained();
+    const auto& items = state.modList.items();
     const auto it = std::find(items.begin(), items.end(), name);
     ASSERT_NE(it, items.end()) << name;
-    state.select(ListId::List2, static_cast<int>(it - items.begin()));
+    state.select(ListId::ModList, static_cast<int>(it - items.begin()));
   }
   void loadLists() {
-    state.List2.clear();
-    prod3(platform, state);
+    state.modList.clear();
+    loadModList(platform, state);
   }
   std::string missingMessage(const std::string& mod) const {
     return "Tavrin Fragstart can't find the file " + at("tvnFiles/" + mod + ".tvn") +
@@ -58,32 +58,33 @@ class ModRecordTest : public testing::LauncherTest {
   }
 };
 
-TEST_F(ModRecordTest, ModproLoadsTheWholeRecordAndTurnsTheModControlsOn) {
+TEST_F(ModRecordTest, LoadingTheRecordFillsEverySettingAndTurnsTheModControlsOn) {
   loadLists();
   clickMod("ctf");
-  EXPECT_EQ(state.sFoldername, "ctf");
-  EXPECT_EQ(state.mop1.text, "Capturelimit");
-  EXPECT_TRUE(state.mop1.visible);
-  EXPECT_TRUE(state.sop1.visible);
-  EXPECT_FALSE(state.mop2.visible);
-  EXPECT_EQ(state.q2cl1, "+set capturelimit");
-  EXPECT_EQ(state.q2clck, 1);
-  EXPECT_EQ(state.q2cl4, "+set sv_gravity 600");
-  EXPECT_EQ((Lines{state.sfrag.text, state.stime.text, state.smaxcl.text, state.sop1.text,
-                   state.scfgfile.text}),
+  EXPECT_EQ(state.modFolder, "ctf");
+  EXPECT_EQ(state.option1Caption.text, "Capturelimit");
+  EXPECT_TRUE(state.option1Caption.visible);
+  EXPECT_TRUE(state.option1Value.visible);
+  EXPECT_FALSE(state.option2Caption.visible);
+  EXPECT_EQ(state.option1Prefix, "+set capturelimit");
+  EXPECT_EQ(state.extraCommandLineOn, 1);
+  EXPECT_EQ(state.extraCommandLine, "+set sv_gravity 600");
+  EXPECT_EQ((Lines{state.fragLimit.text, state.timeLimit.text, state.maxClients.text,
+                   state.option1Value.text, state.configFile.text}),
             (Lines{"20", "15", "16", "5", "server.cfg"}));
-  EXPECT_EQ(state.sweapons.value, 1);
-  EXPECT_EQ(state.scfg.value, 1);
-  EXPECT_TRUE(state.sfrag.enabled && state.Command7.enabled && state.Picture2.enabled);
+  EXPECT_EQ(state.weaponsStay.value, 1);
+  EXPECT_EQ(state.execConfig.value, 1);
+  EXPECT_TRUE(state.fragLimit.enabled && state.removeModButton.enabled &&
+              state.launchButton.enabled);
   EXPECT_EQ(recordWrites("ctf"), 0) << "loading saved the values it set";
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(ModRecordTest, ModproOutsideTheFocusedModListDoesNothing) {
+TEST_F(ModRecordTest, LoadingOutsideTheFocusedModListDoesNothing) {
   loadLists();
-  state.select(ListId::List2, 0);  // focuscontr is still off
-  EXPECT_EQ(state.sFoldername, "");
-  EXPECT_FALSE(state.sfrag.enabled);
+  state.select(ListId::ModList, 0);  // focuscontr is still off
+  EXPECT_EQ(state.modFolder, "");
+  EXPECT_FALSE(state.fragLimit.enabled);
 }
 
 TEST_F(ModRecordTest, UnreadableRecordsResetTheSettingsAndKeepWhatWasApplied) {
@@ -113,12 +114,15 @@ TEST_F(ModRecordTest, UnreadableRecordsResetTheSettingsAndKeepWhatWasApplied) {
     loadLists();
     clickMod("ctf");
     clickMod("other");
-    EXPECT_EQ(state.sFoldername, c.folderAfter);
-    EXPECT_EQ((Lines{state.sfrag.text, state.stime.text, state.smaxcl.text, state.sop1.text,
-                     state.sop2.text, state.sop3.text, state.scfgfile.text}),
+    EXPECT_EQ(state.modFolder, c.folderAfter);
+    EXPECT_EQ((Lines{state.fragLimit.text, state.timeLimit.text, state.maxClients.text,
+                     state.option1Value.text, state.option2Value.text, state.option3Value.text,
+                     state.configFile.text}),
               (Lines{"0", "0", "0", "0", "0", "0", ""}));
-    EXPECT_EQ(state.sweapons.value + state.sded.value + state.scfg.value + state.sclose.value, 0);
-    EXPECT_TRUE(state.sfrag.enabled) << "the mod controls are on after any load";
+    EXPECT_EQ(state.weaponsStay.value + state.dedicatedServer.value + state.execConfig.value +
+                  state.closeOnLaunch.value,
+              0);
+    EXPECT_TRUE(state.fragLimit.enabled) << "the mod controls are on after any load";
     EXPECT_TRUE(host.messages.empty());
   }
 }
@@ -130,11 +134,11 @@ TEST_F(ModRecordTest, OnlyExactlyOneShowsAnOption) {
   writeRecord("other", lines);
   loadLists();
   clickMod("other");
-  EXPECT_FALSE(state.mop1.visible);
-  EXPECT_FALSE(state.sop1.visible);
-  EXPECT_EQ(state.sfrag.text, "20") << "a record of more than 23 lines loads";
-  q2m.List2LostFocus();
-  state.setText(TextId::sfrag, "7");
+  EXPECT_FALSE(state.option1Caption.visible);
+  EXPECT_FALSE(state.option1Value.visible);
+  EXPECT_EQ(state.fragLimit.text, "20") << "a record of more than 23 lines loads";
+  launcher.modListFocusLost();
+  state.setText(TextId::FragLimit, "7");
   Lines saved = lines;
   saved.pop_back();  // lines after the 23rd are dropped
   saved[12] = "7";
@@ -144,12 +148,12 @@ TEST_F(ModRecordTest, OnlyExactlyOneShowsAnOption) {
 TEST_F(ModRecordTest, EveryEditAfterLeavingTheModListRewritesTheRecord) {
   loadLists();
   clickMod("ctf");
-  q2m.List2LostFocus();
-  state.setText(TextId::sfrag, "2");
-  state.setText(TextId::sfrag, "25");
-  state.setCheck(CheckId::sded, 1);
-  state.setText(TextId::scfgfile, " my.cfg ");  // saved untrimmed
-  state.setText(TextId::stime, "abc");          // values are not checked
+  launcher.modListFocusLost();
+  state.setText(TextId::FragLimit, "2");
+  state.setText(TextId::FragLimit, "25");
+  state.setCheck(CheckId::DedicatedServer, 1);
+  state.setText(TextId::ConfigFile, " my.cfg ");  // saved untrimmed
+  state.setText(TextId::TimeLimit, "abc");        // values are not checked
   EXPECT_EQ(recordWrites("ctf"), 5);
   Lines expected = recordLines(ctfFields(), kCtfSettings);
   expected[12] = "25";
@@ -159,7 +163,7 @@ TEST_F(ModRecordTest, EveryEditAfterLeavingTheModListRewritesTheRecord) {
   EXPECT_EQ(recordFileLines("ctf"), expected);
   clickMod("other");
   clickMod("ctf");
-  EXPECT_EQ(state.stime.text, "abc");
+  EXPECT_EQ(state.timeLimit.text, "abc");
 }
 
 TEST_F(ModRecordTest, SavingATwentyTwoLineRecordCompletesIt) {
@@ -168,8 +172,8 @@ TEST_F(ModRecordTest, SavingATwentyTwoLineRecordCompletesIt) {
   writeRecord("other", lines);
   loadLists();
   clickMod("other");
-  q2m.List2LostFocus();
-  state.setText(TextId::stime, "30");
+  launcher.modListFocusLost();
+  state.setText(TextId::TimeLimit, "30");
   const Lines saved = recordFileLines("other");
   ASSERT_EQ(saved.size(), 23u);
   EXPECT_EQ(saved[0], "ctf");
@@ -189,13 +193,14 @@ TEST_F(ModRecordTest, ARecordThatCannotBeSavedIsReportedAndItsModRemoved) {
     host.messages.clear();
     loadLists();
     clickMod("other");
-    EXPECT_TRUE(state.sfrag.enabled) << "selecting it turns the mod controls on";
-    q2m.List2LostFocus();
-    state.setText(TextId::sfrag, "2");
+    EXPECT_TRUE(state.fragLimit.enabled) << "selecting it turns the mod controls on";
+    launcher.modListFocusLost();
+    state.setText(TextId::FragLimit, "2");
     EXPECT_EQ(host.messages, Lines{missingMessage("other")});
-    EXPECT_EQ(state.List2.items(), Lines{"ctf"});
+    EXPECT_EQ(state.modList.items(), Lines{"ctf"});
     EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/\r\n");
-    EXPECT_FALSE(state.sfrag.enabled || state.Command7.enabled || state.Picture2.enabled);
+    EXPECT_FALSE(state.fragLimit.enabled || state.removeModButton.enabled ||
+                 state.launchButton.enabled);
     if (missing) {
       EXPECT_FALSE(exists("tvnFiles/other.tvn")) << "nothing is created";
     } else {
@@ -210,16 +215,16 @@ TEST_F(ModRecordTest, AMissingRecordWhoseModListCannotBeWrittenLeavesTheModListe
   removeFile("tvnFiles/other.tvn");
   loadLists();
   clickMod("other");
-  q2m.List2LostFocus();
+  launcher.modListFocusLost();
   setReadOnly("tvnFiles/mods.tvn", true);
-  state.setText(TextId::sfrag, "2");
+  state.setText(TextId::FragLimit, "2");
   setReadOnly("tvnFiles/mods.tvn", false);
   EXPECT_EQ(host.messages,
             (Lines{missingMessage("other"),
                    "Tavrin Fragstart can't write the file " + at("tvnFiles/mods.tvn") + "."}));
-  EXPECT_EQ(state.List2.items(), (Lines{"ctf", "other"}));
+  EXPECT_EQ(state.modList.items(), (Lines{"ctf", "other"}));
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/other/\r\n");
-  EXPECT_FALSE(state.sfrag.enabled) << "the mod controls go off all the same";
+  EXPECT_FALSE(state.fragLimit.enabled) << "the mod controls go off all the same";
 }
 
 TEST_F(ModRecordTest, ARecordThatCannotBeWrittenIsReportedAndTheModStays) {
@@ -230,18 +235,18 @@ TEST_F(ModRecordTest, ARecordThatCannotBeWrittenIsReportedAndTheModStays) {
     SCOPED_TRACE("fault " + std::to_string(static_cast<int>(fault)));
     testing::FaultyPlatform faulty;
     testing::RecordingHost otherHost;
-    Q2M other(faulty, otherHost);
-    prod3(faulty, other.state);
-    other.List2GotFocus();
-    other.state.select(ListId::List2, 0);
-    other.List2LostFocus();
+    Launcher other(faulty, otherHost);
+    loadModList(faulty, other.state);
+    other.modListFocusGained();
+    other.state.select(ListId::ModList, 0);
+    other.modListFocusLost();
     faulty.fault = fault;
-    other.state.setText(TextId::sfrag, "99");
+    other.state.setText(TextId::FragLimit, "99");
     EXPECT_EQ(recordFileLines("ctf"), recordLines(ctfFields(), kCtfSettings));
     EXPECT_EQ(otherHost.messages, Lines{cannotWrite});
-    EXPECT_EQ(other.state.List2.items(), (Lines{"ctf", "other"}));
+    EXPECT_EQ(other.state.modList.items(), (Lines{"ctf", "other"}));
     EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/other/\r\n");
-    EXPECT_TRUE(other.state.sfrag.enabled) << "the mod controls stay on";
+    EXPECT_TRUE(other.state.fragLimit.enabled) << "the mod controls stay on";
   }
 }
 
@@ -251,16 +256,16 @@ TEST_F(ModRecordTest, AReadOnlyRecordIsNotWrittenAndKeepsItsPermissions) {
   std::filesystem::permissions(record, std::filesystem::perms(0444));
   loadLists();
   clickMod("ctf");
-  q2m.List2LostFocus();
-  state.setText(TextId::sfrag, "99");
+  launcher.modListFocusLost();
+  state.setText(TextId::FragLimit, "99");
   EXPECT_EQ(host.messages,
             Lines{"Tavrin Fragstart can't write the file " + at("tvnFiles/ctf.tvn") + "."});
   EXPECT_EQ(recordFileLines("ctf"), recordLines(ctfFields(), kCtfSettings));
   EXPECT_EQ(std::filesystem::status(record).permissions(), std::filesystem::perms(0444));
-  EXPECT_EQ(state.List2.items(), (Lines{"ctf", "other"}));
+  EXPECT_EQ(state.modList.items(), (Lines{"ctf", "other"}));
   // A private record stays private when it is replaced.
   std::filesystem::permissions(record, std::filesystem::perms(0600));
-  state.setText(TextId::sfrag, "98");
+  state.setText(TextId::FragLimit, "98");
   EXPECT_EQ(recordFileLines("ctf")[12], "98");
   EXPECT_EQ(std::filesystem::status(record).permissions(), std::filesystem::perms(0600));
 }
@@ -269,26 +274,26 @@ TEST_F(ModRecordTest, AReadOnlyRecordIsNotWrittenAndKeepsItsPermissions) {
 TEST_F(ModRecordTest, LabelClicksToggleAndSaveOnceMoreWhateverTheFocus) {
   loadLists();
   clickMod("ctf");
-  q2m.labelClicked(CheckId::sclose);  // the mod list has the focus: one save
-  EXPECT_EQ(state.sclose.value, 1);
+  launcher.labelClicked(CheckId::CloseOnLaunch);  // the mod list has the focus: one save
+  EXPECT_EQ(state.closeOnLaunch.value, 1);
   EXPECT_EQ(recordWrites("ctf"), 1);
-  q2m.List2LostFocus();
-  q2m.labelClicked(CheckId::sclose);  // the click on the box saves too
-  EXPECT_EQ(state.sclose.value, 0);
+  launcher.modListFocusLost();
+  launcher.labelClicked(CheckId::CloseOnLaunch);  // the click on the box saves too
+  EXPECT_EQ(state.closeOnLaunch.value, 0);
   EXPECT_EQ(recordWrites("ctf"), 3);
   EXPECT_EQ(recordFileLines("ctf")[22], "0");
-  prod4(state);
-  q2m.labelClicked(CheckId::sweapons);  // labels work with the mod controls off
-  EXPECT_EQ(state.sweapons.value, 0);
+  disableModControls(state);
+  launcher.labelClicked(CheckId::WeaponsStay);  // labels work with the mod controls off
+  EXPECT_EQ(state.weaponsStay.value, 0);
   EXPECT_EQ(recordFileLines("ctf")[18], "0");
 }
 
 TEST_F(ModRecordTest, LabelClickWithoutAModReportsTheEmptyNameTwiceAndRemovesNothing) {
   loadLists();
-  q2m.labelClicked(CheckId::sclose);
-  EXPECT_EQ(state.sclose.value, 1);
+  launcher.labelClicked(CheckId::CloseOnLaunch);
+  EXPECT_EQ(state.closeOnLaunch.value, 1);
   EXPECT_EQ(host.messages, Lines(2, missingMessage("")));
-  EXPECT_EQ(state.List2.items(), (Lines{"ctf", "other"}));
+  EXPECT_EQ(state.modList.items(), (Lines{"ctf", "other"}));
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/other/\r\n");
   EXPECT_FALSE(exists("tvnFiles/.tvn"));
 }
@@ -300,10 +305,10 @@ TEST_F(ModRecordTest, CreateWritesTheNewModRecord) {
                    "0",      "0",      "0", "0", "0",      "0", "0", "0",      "0", "",  "0"}));
 
   ModFields f = ctfFields();
-  f.mname = " ctf ";  // the existing mod: replaced, settings included
-  f.opcl1 = " +set capturelimit ";
-  f.opcpt2 = " spaced caption ";
-  f.opcl2 = "  ";
+  f.modName = " ctf ";  // the existing mod: replaced, settings included
+  f.option1Prefix = " +set capturelimit ";
+  f.option2Caption = " spaced caption ";
+  f.option2Prefix = "  ";
   ASSERT_EQ(createRecord(platform, f), CreateResult::Written);
   const Lines lines = recordFileLines("ctf");
   EXPECT_EQ((Lines{lines[1], lines[2], lines[3], lines[4], lines[5], lines[12], lines[21]}),
@@ -322,7 +327,7 @@ TEST_F(ModRecordTest, NamesThatCouldLeaveTheDataFolderNameNoRecord) {
       "", "   ", "DEAT~U1Y", "deathm~1", "~1", "a~", "\u00E9\u00E9\u00E9\u00E9~\u00E9\u00E9\u00E9"};
   const auto expectRefused = [this](const char* name) {
     ModFields f;
-    f.mname = name;
+    f.modName = name;
     EXPECT_EQ(createRecord(platform, f), CreateResult::InvalidName) << name;
   };
   for (const char* name : names) expectRefused(name);
@@ -335,7 +340,7 @@ TEST_F(ModRecordTest, NamesThatCouldLeaveTheDataFolderNameNoRecord) {
   for (const char* name : {"CTF 2", "Rocket Arena", "m\u00E9ga", "...", "com10", "maps2",
                            "Deathmatch~1", "\u00E9\u00E9\u00E9\u00E9~\u00E9\u00E9\u00E9\u00E9"}) {
     ModFields f;
-    f.mname = name;
+    f.modName = name;
     EXPECT_EQ(createRecord(platform, f), CreateResult::Written) << name;
   }
 }
@@ -350,11 +355,11 @@ TEST_F(ModRecordTest, AListedNameThatNamesNoRecordBehavesAsAMissingRecord) {
     writeCrlfLines("tvnFiles/settings.tvn", {"0", "0", "x", "S"});
     loadLists();
     clickMod(name);
-    EXPECT_EQ(state.sfrag.text, "0");
-    q2m.List2LostFocus();
-    state.setText(TextId::sfrag, "5");
+    EXPECT_EQ(state.fragLimit.text, "0");
+    launcher.modListFocusLost();
+    state.setText(TextId::FragLimit, "5");
     EXPECT_EQ(host.messages, Lines{missingMessage(name)});
-    EXPECT_TRUE(state.List2.items().empty());
+    EXPECT_TRUE(state.modList.items().empty());
     EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm1/\r\n");
     EXPECT_EQ(readBytes("tvnFiles/settings.tvn"), "0\r\n0\r\nx\r\nS\r\n");
     EXPECT_EQ(listDir("tvnFiles").size(), 5u) << "the list files, settings.tvn and ctf.tvn";
@@ -364,9 +369,9 @@ TEST_F(ModRecordTest, AListedNameThatNamesNoRecordBehavesAsAMissingRecord) {
 TEST_F(ModRecordTest, ReadForEditLoadsTheDescriptors) {
   loadLists();
   clickMod("ctf");
-  const auto fields = readForEdit(q2m);
+  const auto fields = readForEdit(launcher);
   ASSERT_TRUE(fields);
-  EXPECT_EQ(fields->mname, "ctf");
+  EXPECT_EQ(fields->modName, "ctf");
   EXPECT_EQ(recordLines(*fields), recordLines(ctfFields()));
 }
 
@@ -378,10 +383,10 @@ TEST_F(ModRecordTest, ReadForEditOfABadRecordIsReportedAndRemovesTheMod) {
     host.messages.clear();
     loadLists();
     clickMod("other");
-    EXPECT_FALSE(state.mop1.visible) << "loads into the main window with option 1 hidden";
-    EXPECT_FALSE(readForEdit(q2m));
+    EXPECT_FALSE(state.option1Caption.visible) << "loads into the main window with option 1 hidden";
+    EXPECT_FALSE(readForEdit(launcher));
     EXPECT_EQ(host.messages, Lines{missingMessage("other")});
-    EXPECT_EQ(state.List2.items(), Lines{"ctf"});
+    EXPECT_EQ(state.modList.items(), Lines{"ctf"});
     writeBytes("tvnFiles/mods.tvn", "ctf/other/\r\n");
   }
 }
@@ -389,24 +394,24 @@ TEST_F(ModRecordTest, ReadForEditOfABadRecordIsReportedAndRemovesTheMod) {
 TEST_F(ModRecordTest, EditRewritesDescriptorsWithTheMainWindowsSettings) {
   loadLists();
   clickMod("ctf");
-  q2m.List2LostFocus();
-  state.setText(TextId::smaxcl, "32");
-  ModFields edited = *readForEdit(q2m);
-  edited.fname = "ctf2";
-  edited.opcl3 = " +set x ";
-  ASSERT_TRUE(prodedit1(q2m, edited));
+  launcher.modListFocusLost();
+  state.setText(TextId::MaxClients, "32");
+  ModFields edited = *readForEdit(launcher);
+  edited.folderName = "ctf2";
+  edited.option3Prefix = " +set x ";
+  ASSERT_TRUE(rewriteEditedRecord(launcher, edited));
   Lines expected = kCtfSettings;
   expected[2] = "32";
-  edited.opcl3 = "+set x";
+  edited.option3Prefix = "+set x";
   EXPECT_EQ(recordFileLines("ctf"), recordLines(edited, expected));
 }
 
-TEST_F(ModRecordTest, Prod6DeletesTheSelectedRecordOnly) {
+TEST_F(ModRecordTest, DeletingDeletesTheSelectedRecordOnly) {
   loadLists();
   clickMod("ctf");
-  prod6(q2m);
+  deleteSelectedRecord(launcher);
   EXPECT_FALSE(exists("tvnFiles/ctf.tvn"));
-  prod6(q2m);  // no such file: silent
+  deleteSelectedRecord(launcher);  // no such file: silent
   EXPECT_TRUE(exists("tvnFiles/mods.tvn"));
   EXPECT_TRUE(host.messages.empty());
 }

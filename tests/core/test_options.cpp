@@ -91,7 +91,7 @@ class WithoutWindowTest : public testing::WithoutWindowTest {
 TEST_F(WithoutWindowTest, PrintsAndStartsWhatTheWindowWouldLaunch) {
   startUp();  // the window's own start, for comparison
   const std::string windowCommand = commandLine(state);
-  Command1(q2m);
+  launch(launcher);
   const std::string windowLog = standInLog(1);
   ASSERT_TRUE(removeFile("standin-game.log"));
 
@@ -121,13 +121,13 @@ TEST_F(WithoutWindowTest, WhatTheWindowWouldShowGoesToStandardErrorWithAFailure)
                            at("no-such-folder") + ".\n");
 
   ModFields gone;
-  gone.fname = "gone";  // the mod's folder is missing: maps.txt cannot be written
+  gone.folderName = "gone";  // the mod's folder is missing: maps.txt cannot be written
   writeRecord("ctf", testing::recordLines(gone));
   EXPECT_EQ(run({"--start-server"}), 1);
   EXPECT_EQ(err.str(), "tavrin-fragstart: " + std::string(kCopyMessage) + "\n");
   EXPECT_FALSE(exists("standin-game.log"));
 
-  ASSERT_TRUE(acquireDataFolder(q2m));  // a launcher runs in the folder
+  ASSERT_TRUE(acquireDataFolder(launcher));  // a launcher runs in the folder
   EXPECT_EQ(run({"--start-server"}), 1);
   EXPECT_EQ(err.str(), "tavrin-fragstart: " + std::string(kAlreadyRunningMessage) + "\n");
 }
@@ -175,7 +175,7 @@ TEST_F(WithoutWindowTest, AFolderWithoutTheGameIsToldAndLeftAlone) {
 // maps.txt, no game.
 TEST_F(WithoutWindowTest, TheLaunchChecksBeforeItWrites) {
   ModFields outside;
-  outside.fname = "../outside";  // maps.txt would land outside the game directory
+  outside.folderName = "../outside";  // maps.txt would land outside the game directory
   writeRecord("ctf", testing::recordLines(outside));
   const Lines dataBefore = sortedDir("tvnFiles");
   EXPECT_EQ(run({"--start-server"}), 1);

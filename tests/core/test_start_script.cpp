@@ -150,7 +150,7 @@ class StartScriptRunTest : public testing::LauncherTest {
   // The launch from `game` (the current directory): the direct one first, then the saved
   // script's, whose arguments must be the same.
   void expectTheScriptReproducesTheLaunch(const std::filesystem::path& game, int& runs) {
-    Command1(q2m);
+    launch(launcher);
     ASSERT_TRUE(host.messages.empty()) << host.messages.front();
     const Lines direct = lastArguments(testing::waitForStandInLog(game, ++runs));
     ASSERT_FALSE(direct.empty());
@@ -178,18 +178,18 @@ TEST_F(StartScriptRunTest, TheScriptReproducesTheLaunch) {
   ASSERT_TRUE(testing::installStandIn(game, error)) << error;
   std::filesystem::current_path(game);
   startUp();
-  state.sFoldername = "ctf";
-  state.List1.addItem("q2dm1");
-  ASSERT_TRUE(state.select(ListId::List1, 0));
-  state.q2clck = 1;
+  state.modFolder = "ctf";
+  state.mapList.addItem("q2dm1");
+  ASSERT_TRUE(state.select(ListId::MapList, 0));
+  state.extraCommandLineOn = 1;
   int runs = 0;
   for (const char* value : kHostileValues) {
     SCOPED_TRACE(value);
     // A name the original engine would cut into commands (a "+") is refused before any launch:
     // that value goes into the additional command line only, which is passed as typed.
-    state.setText(TextId::Text1, value);
-    if (!launchRefusal(state, classicEngine()).empty()) state.setText(TextId::Text1, "Srv");
-    state.q2cl4 = value;
+    state.setText(TextId::ServerName, value);
+    if (!launchRefusal(state, classicEngine()).empty()) state.setText(TextId::ServerName, "Srv");
+    state.extraCommandLine = value;
     expectTheScriptReproducesTheLaunch(game, runs);
   }
   // The mod's folder, named as the system allows.
@@ -199,11 +199,11 @@ TEST_F(StartScriptRunTest, TheScriptReproducesTheLaunch) {
   // (a double quote in a folder becomes a single one, for maps.txt as on the command line)
   const char* const folders[] = {"my mod & (x)", "100% !fun! ^", "it's 'q' $HOME `id`"};
 #endif
-  state.q2clck = 0;
+  state.extraCommandLineOn = 0;
   for (const char* folder : folders) {
     SCOPED_TRACE(folder);
     std::filesystem::create_directory(game / std::filesystem::u8path(folder));
-    state.sFoldername = folder;
+    state.modFolder = folder;
     expectTheScriptReproducesTheLaunch(game, runs);
   }
 }

@@ -23,28 +23,30 @@ struct Recorder : StateListener {
 
 TEST(StateTest, StartsWithTheInitialValues) {
   const Q2MState s;
-  EXPECT_EQ(s.List4c.items(), std::vector<std::string>{"List4c"});
-  EXPECT_TRUE(s.List1.visible);
-  EXPECT_FALSE(s.cycle.visible);
-  for (const TextBox* box : {&s.sfrag, &s.stime, &s.smaxcl, &s.sop1, &s.sop2, &s.sop3}) {
+  EXPECT_EQ(s.cycleList.items(), std::vector<std::string>{"List4c"});
+  EXPECT_TRUE(s.mapList.visible);
+  EXPECT_FALSE(s.cyclePanel.visible);
+  for (const TextBox* box : {&s.fragLimit, &s.timeLimit, &s.maxClients, &s.option1Value,
+                             &s.option2Value, &s.option3Value}) {
     EXPECT_EQ(box->text, "0");
     EXPECT_FALSE(box->enabled);
   }
-  EXPECT_FALSE(s.sop1.visible);
-  EXPECT_FALSE(s.mop3.visible);
-  EXPECT_EQ(s.mop2.text, "Option 2");
-  EXPECT_EQ(s.scfgfile.text, "config.cfg");
-  EXPECT_EQ(s.Text1.text, "Tavrin Fragstart Server");
-  EXPECT_TRUE(s.Text1.enabled);
-  EXPECT_FALSE(s.focuscontr);
+  EXPECT_FALSE(s.option1Value.visible);
+  EXPECT_FALSE(s.option3Caption.visible);
+  EXPECT_EQ(s.option2Caption.text, "Option 2");
+  EXPECT_EQ(s.configFile.text, "config.cfg");
+  EXPECT_EQ(s.serverName.text, "Tavrin Fragstart Server");
+  EXPECT_TRUE(s.serverName.enabled);
+  EXPECT_FALSE(s.modListHasFocus);
   EXPECT_EQ(s.qm, "\"");
-  EXPECT_TRUE(s.Picture2.enabled);
-  EXPECT_TRUE(s.Command6.enabled);
-  EXPECT_TRUE(s.Command2.enabled);
-  for (const Button* b : {&s.Command7, &s.Command8, &s.Command3, &s.plus, &s.minus}) {
+  EXPECT_TRUE(s.launchButton.enabled);
+  EXPECT_TRUE(s.addModButton.enabled);
+  EXPECT_TRUE(s.addMapButton.enabled);
+  for (const Button* b : {&s.removeModButton, &s.editModButton, &s.removeMapButton,
+                          &s.addToCycleButton, &s.removeFromCycleButton}) {
     EXPECT_FALSE(b->enabled);
   }
-  EXPECT_EQ(s.Picture5, TabImage::None);
+  EXPECT_EQ(s.singleMapTab, TabImage::None);
 }
 
 TEST(StateTest, LimitBoxesKeepTheirFirstThreeCharacters) {
@@ -56,16 +58,16 @@ TEST(StateTest, LimitBoxesKeepTheirFirstThreeCharacters) {
       {"\u00E9\u00E9\u00E9\u00E9", "\u00E9\u00E9\u00E9"},
       {"ab\u20AC\u20AC", "ab\u20AC"},
   };
-  for (TextId id : {TextId::sfrag, TextId::stime, TextId::smaxcl}) {
+  for (TextId id : {TextId::FragLimit, TextId::TimeLimit, TextId::MaxClients}) {
     for (const auto& [value, kept] : cases) {
       s.setText(id, value);
       EXPECT_EQ(s.text(id).text, kept) << "box " << static_cast<int>(id) << ", \"" << value << '"';
     }
   }
-  s.setText(TextId::sop1, "12345");
-  s.setText(TextId::Text1, "A long server name");
-  EXPECT_EQ(s.sop1.text, "12345");
-  EXPECT_EQ(s.Text1.text, "A long server name");
+  s.setText(TextId::Option1Value, "12345");
+  s.setText(TextId::ServerName, "A long server name");
+  EXPECT_EQ(s.option1Value.text, "12345");
+  EXPECT_EQ(s.serverName.text, "A long server name");
 }
 
 TEST(StateTest, ProgramSetValuesNotifyLikeUserInput) {
@@ -73,61 +75,63 @@ TEST(StateTest, ProgramSetValuesNotifyLikeUserInput) {
   Recorder recorder;
   recorder.state = &s;
   s.listener = &recorder;
-  s.List2.addItems({"ctf", "dm"});  // adding is no click
-  s.setText(TextId::sfrag, "2000");
-  s.setCheck(CheckId::sded, 1);
-  EXPECT_TRUE(s.select(ListId::List2, 1));
-  EXPECT_FALSE(s.select(ListId::List2, 2));  // outside the list: nothing
-  s.List2.removeItem(1);                     // removing is no click
-  s.List2.clear();
+  s.modList.addItems({"ctf", "dm"});  // adding is no click
+  s.setText(TextId::FragLimit, "2000");
+  s.setCheck(CheckId::DedicatedServer, 1);
+  EXPECT_TRUE(s.select(ListId::ModList, 1));
+  EXPECT_FALSE(s.select(ListId::ModList, 2));  // outside the list: nothing
+  s.modList.removeItem(1);                     // removing is no click
+  s.modList.clear();
   EXPECT_EQ(recorder.events, (std::vector<std::string>{"text 200", "check 1", "list dm"}));
 }
 
-TEST(StateTest, Prod4AndProd5SwitchExactlyTheFourteenModControls) {
+TEST(StateTest, ModControlsSwitchExactlyTheFourteenControls) {
   Q2MState s;
-  s.setText(TextId::sfrag, "5");
-  s.setCheck(CheckId::sclose, 1);
+  s.setText(TextId::FragLimit, "5");
+  s.setCheck(CheckId::CloseOnLaunch, 1);
   const auto modControls = [&s] {
-    return std::vector<bool>{s.Command7.enabled, s.Command8.enabled, s.sfrag.enabled,
-                             s.stime.enabled,    s.sweapons.enabled, s.sded.enabled,
-                             s.smaxcl.enabled,   s.scfg.enabled,     s.scfgfile.enabled,
-                             s.sclose.enabled,   s.sop1.enabled,     s.sop2.enabled,
-                             s.sop3.enabled,     s.Picture2.enabled};
+    return std::vector<bool>{
+        s.removeModButton.enabled, s.editModButton.enabled, s.fragLimit.enabled,
+        s.timeLimit.enabled,       s.weaponsStay.enabled,   s.dedicatedServer.enabled,
+        s.maxClients.enabled,      s.execConfig.enabled,    s.configFile.enabled,
+        s.closeOnLaunch.enabled,   s.option1Value.enabled,  s.option2Value.enabled,
+        s.option3Value.enabled,    s.launchButton.enabled};
   };
   const auto others = [&s] {
-    return std::vector<bool>{s.Command6.enabled, s.Command2.enabled, s.Command3.enabled,
-                             s.plus.enabled,     s.minus.enabled,    s.Text1.enabled,
-                             s.sop1.visible};
+    return std::vector<bool>{s.addModButton.enabled,          s.addMapButton.enabled,
+                             s.removeMapButton.enabled,       s.addToCycleButton.enabled,
+                             s.removeFromCycleButton.enabled, s.serverName.enabled,
+                             s.option1Value.visible};
   };
   const auto othersBefore = others();
-  prod5(s);
+  enableModControls(s);
   EXPECT_EQ(modControls(), std::vector<bool>(14, true));
-  prod4(s);
+  disableModControls(s);
   EXPECT_EQ(modControls(), std::vector<bool>(14, false));
   EXPECT_EQ(others(), othersBefore);
-  EXPECT_EQ(s.sfrag.text, "5");
-  EXPECT_EQ(s.sclose.value, 1);
+  EXPECT_EQ(s.fragLimit.text, "5");
+  EXPECT_EQ(s.closeOnLaunch.value, 1);
 }
 
 TEST(StateTest, ViewsSwitchVisibilityAndTabImagesOnly) {
   Q2MState s;
-  s.List1.addItems({"q2dm1", "q2dm2"});
-  s.List1.setSelectedIndex(1);
-  ShowCycleView(s);
+  s.mapList.addItems({"q2dm1", "q2dm2"});
+  s.mapList.setSelectedIndex(1);
+  showCycleView(s);
   EXPECT_FALSE(s.singleMapView());
-  EXPECT_TRUE(s.cycle.visible);
-  EXPECT_EQ(s.Picture5, TabImage::Picture7);
-  EXPECT_EQ(s.Picture4, TabImage::Picture4a);
-  EXPECT_EQ(s.List1.count(), 2);
-  EXPECT_EQ(s.List1.currentText(), "q2dm2");
-  ShowSingleMapView(s);
+  EXPECT_TRUE(s.cyclePanel.visible);
+  EXPECT_EQ(s.singleMapTab, TabImage::SingleInactive);
+  EXPECT_EQ(s.cycleTab, TabImage::CycleActive);
+  EXPECT_EQ(s.mapList.count(), 2);
+  EXPECT_EQ(s.mapList.currentText(), "q2dm2");
+  showSingleMapView(s);
   EXPECT_TRUE(s.singleMapView());
-  EXPECT_FALSE(s.cycle.visible);
-  EXPECT_EQ(s.Picture5, TabImage::Picture3a);
-  EXPECT_EQ(s.Picture4, TabImage::Picture6);
+  EXPECT_FALSE(s.cyclePanel.visible);
+  EXPECT_EQ(s.singleMapTab, TabImage::SingleActive);
+  EXPECT_EQ(s.cycleTab, TabImage::CycleInactive);
 }
 
-TEST(MapTitlesTest, MapproShowsTheTitleOfKnownMapsAndTheNameOfOthers) {
+TEST(MapTitlesTest, MapTitleShowsTheTitleOfKnownMapsAndTheNameOfOthers) {
   const std::pair<const char*, const char*> cases[] = {
       {"q2dm1", "The Edge"},
       {"Q2DM1", "Q2DM1"},
@@ -138,29 +142,29 @@ TEST(MapTitlesTest, MapproShowsTheTitleOfKnownMapsAndTheNameOfOthers) {
   };
   for (const auto& [map, shown] : cases) {
     Q2MState s;
-    s.List1.addItem(map);
-    s.select(ListId::List1, 0);
-    mappro(s);
-    EXPECT_EQ(s.m, shown);
-    EXPECT_TRUE(s.Command3.enabled) << map;
+    s.mapList.addItem(map);
+    s.select(ListId::MapList, 0);
+    showSelectedMapTitle(s);
+    EXPECT_EQ(s.mapTitle, shown);
+    EXPECT_TRUE(s.removeMapButton.enabled) << map;
   }
 }
 
 TEST(MapTitlesTest, NoSelectionEmptiesTheTitleAndLeavesRemoveMapAlone) {
   for (bool enabled : {false, true}) {
     Q2MState s;
-    s.m = "The Edge";
-    s.Command3.enabled = enabled;
-    mappro(s);
-    EXPECT_EQ(s.m, "");
-    EXPECT_EQ(s.Command3.enabled, enabled);
+    s.mapTitle = "The Edge";
+    s.removeMapButton.enabled = enabled;
+    showSelectedMapTitle(s);
+    EXPECT_EQ(s.mapTitle, "");
+    EXPECT_EQ(s.removeMapButton.enabled, enabled);
   }
   // An empty map name shows nothing and enables nothing.
   Q2MState s;
-  s.List1.addItem("");
-  s.select(ListId::List1, 0);
-  mappro(s);
-  EXPECT_FALSE(s.Command3.enabled);
+  s.mapList.addItem("");
+  s.select(ListId::MapList, 0);
+  showSelectedMapTitle(s);
+  EXPECT_FALSE(s.removeMapButton.enabled);
 }
 
 TEST(MapTitlesTest, TableHoldsFiftyFiveDistinctLowerCaseMaps) {

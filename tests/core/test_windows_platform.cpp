@@ -61,7 +61,7 @@ class RecordingPlatform : public WindowsPlatform {
 class WindowsPlatformTest : public testing::LauncherTest {
  protected:
   RecordingPlatform recorder;
-  Q2M app{recorder, host};
+  Launcher app{recorder, host};
 };
 
 // The arguments that the stand-in game logged for its runs, argv[0] included.
@@ -91,16 +91,16 @@ TEST_F(WindowsPlatformTest, PathsAreTheCurrentDirectoryWithBackslashes) {
   installStandIn();
   writeDataFolder("q2dm1/q2ctf1/", "ctf/");
   ModFields ctf;
-  ctf.fname = "ctf";
+  ctf.folderName = "ctf";
   writeRecord("ctf", recordLines(ctf));
   writeCrlfLines("tvnFiles/settings.tvn", {"0", "0", "Server", "S"});
   makeDir("ctf");
   loadSequence(app);
-  app.List2GotFocus();
-  app.List2LostFocus();
+  app.modListFocusGained();
+  app.modListFocusLost();
   recorder.calls.clear();
-  app.state.setText(TextId::sfrag, "25");
-  Command1(app);
+  app.state.setText(TextId::FragLimit, "25");
+  launch(app);
   EXPECT_EQ(
       recorder.calls,
       (Lines{"open " + dir() + "\\tvnFiles\\ctf.tvn", "replace " + dir() + "\\tvnFiles\\ctf.tvn",
@@ -133,20 +133,20 @@ TEST_F(WindowsPlatformTest, AtADriveRootTheDoubledBackslashStillNamesTheFiles) {
   EXPECT_EQ(recorder.currentDirectory(), root);
   const std::string maps = DataFolder::mapsList(recorder);
   EXPECT_EQ(maps, root + "\\tvnFiles\\maps.tvn");
-  prod1(recorder);
+  makeDataFolder(recorder);
   ASSERT_TRUE(fs::is_directory(data));
-  ASSERT_TRUE(appendByReparse(recorder, maps, app.state.List1, "q2dm1"));
+  ASSERT_TRUE(appendByReparse(recorder, maps, app.state.mapList, "q2dm1"));
   EXPECT_EQ(readFirstLine(recorder, maps), "q2dm1/");
   std::ifstream in(data / "maps.tvn", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "q2dm1/\r\n");
   in.close();
   ModFields f;
-  f.mname = "ctf";
+  f.modName = "ctf";
   EXPECT_EQ(createRecord(recorder, f), CreateResult::Written);
   EXPECT_TRUE(fs::is_regular_file(data / "ctf.tvn"));
   Q2MState fresh;
-  prod2(recorder, fresh);
-  EXPECT_EQ(fresh.List1.items(), Lines{"q2dm1"});
+  loadMapList(recorder, fresh);
+  EXPECT_EQ(fresh.mapList.items(), Lines{"q2dm1"});
 }
 
 TEST_F(WindowsPlatformTest, TheGameGetsTheArgumentsOfTheWindowsRuntime) {
@@ -200,11 +200,11 @@ TEST_F(WindowsPlatformTest, AnsiCodePageRoundTripsThroughTheFiles) {
 
   // A mod named with é: its record file is named in UTF-16, its lines are in the code page.
   const std::string name = "\u00C9quipe \u00E9t\u00E9";
-  prod1(recorder);
-  ASSERT_TRUE(appendByReparse(recorder, DataFolder::modsList(recorder), app.state.List2, name));
+  makeDataFolder(recorder);
+  ASSERT_TRUE(appendByReparse(recorder, DataFolder::modsList(recorder), app.state.modList, name));
   ModFields f;
-  f.mname = name;
-  f.fname = "\u00E9quipe";
+  f.modName = name;
+  f.folderName = "\u00E9quipe";
   ASSERT_EQ(createRecord(recorder, f), CreateResult::Written);
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "\xC9quipe \xE9t\xE9/\r\n");
   Lines files = listDir("tvnFiles");
@@ -212,22 +212,22 @@ TEST_F(WindowsPlatformTest, AnsiCodePageRoundTripsThroughTheFiles) {
   EXPECT_EQ(files, (Lines{"mods.tvn", name + ".tvn"}));
   EXPECT_EQ(readBytes("tvnFiles/" + name + ".tvn").substr(0, 8), "\xE9quipe\r\n");
 
-  Q2M fresh(recorder, host);
+  Launcher fresh(recorder, host);
   loadSequence(fresh);
-  fresh.List2GotFocus();
-  EXPECT_EQ(fresh.state.List2.items(), Lines{name});
-  EXPECT_EQ(fresh.state.sFoldername, "\u00E9quipe");
+  fresh.modListFocusGained();
+  EXPECT_EQ(fresh.state.modList.items(), Lines{name});
+  EXPECT_EQ(fresh.state.modFolder, "\u00E9quipe");
   EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(WindowsPlatformTest, NamesThatCouldReachAnotherFileOrADeviceTouchNothing) {
   const Lines names = {"CON",     "nul",    "Com1",     "lpt9 ",     "aux.tvn",
                        "CONOUT$", "C:evil", "..\\evil", "sub\\evil", "a:b"};
-  prod1(recorder);
+  makeDataFolder(recorder);
   recorder.calls.clear();
   for (const std::string& name : names) {
     ModFields f;
-    f.mname = name;
+    f.modName = name;
     EXPECT_EQ(createRecord(recorder, f), CreateResult::InvalidName) << name;
   }
   EXPECT_EQ(recorder.calls, Lines{});
@@ -239,14 +239,14 @@ TEST_F(WindowsPlatformTest, NamesThatCouldReachAnotherFileOrADeviceTouchNothing)
   for (const std::string& name : names) list += name + "/";
   writeBytes("tvnFiles/mods.tvn", list + "\r\n");
   loadSequence(app);
-  ASSERT_EQ(app.state.List2.count(), static_cast<int>(names.size()));
+  ASSERT_EQ(app.state.modList.count(), static_cast<int>(names.size()));
   for (std::size_t i = 0; i < names.size(); ++i) {
-    app.List2GotFocus();
-    ASSERT_TRUE(app.state.select(ListId::List2, 0));
-    app.List2LostFocus();
-    app.state.setText(TextId::sfrag, std::to_string(10 + i));
+    app.modListFocusGained();
+    ASSERT_TRUE(app.state.select(ListId::ModList, 0));
+    app.modListFocusLost();
+    app.state.setText(TextId::FragLimit, std::to_string(10 + i));
   }
-  EXPECT_TRUE(app.state.List2.items().empty());
+  EXPECT_TRUE(app.state.modList.items().empty());
   const Lines dataFiles = {DataFolder::mapsList(recorder), DataFolder::modsList(recorder),
                            DataFolder::cycleList(recorder), DataFolder::settings(recorder),
                            "tvnFiles"};
@@ -283,9 +283,9 @@ TEST_F(WindowsPlatformTest, AReadOnlyFileIsNeverReplaced) {
 // A mod named like the 8.3 short name of another mod's record would open that record: such a
 // name makes no record, and names none to load, save or delete.
 TEST_F(WindowsPlatformTest, AModNamedLikeAnotherRecordsShortNameTouchesNoRecord) {
-  prod1(recorder);
+  makeDataFolder(recorder);
   ModFields deathmatch;
-  deathmatch.mname = "Deathmatch";
+  deathmatch.modName = "Deathmatch";
   ASSERT_EQ(createRecord(recorder, deathmatch), CreateResult::Written);
   const std::string record = readBytes("tvnFiles/Deathmatch.tvn");
   wchar_t shortPath[MAX_PATH];
@@ -298,22 +298,22 @@ TEST_F(WindowsPlatformTest, AModNamedLikeAnotherRecordsShortNameTouchesNoRecord)
   ASSERT_NE(alias.find('~'), std::string::npos) << alias;
 
   ModFields f;
-  f.mname = alias;
+  f.modName = alias;
   EXPECT_EQ(createRecord(recorder, f), CreateResult::InvalidName) << alias;
   // The same name from a list made elsewhere: selecting it, saving and deleting it reach nothing.
   writeBytes("tvnFiles/mods.tvn", "Deathmatch/" + alias + "/\r\n");
   loadSequence(app);
-  const Lines& mods = app.state.List2.items();
+  const Lines& mods = app.state.modList.items();
   const auto index = std::find(mods.begin(), mods.end(), alias) - mods.begin();
   ASSERT_LT(index, static_cast<long>(mods.size()));
-  app.List2GotFocus();
-  ASSERT_TRUE(app.state.select(ListId::List2, static_cast<int>(index)));
-  prod6(app);
+  app.modListFocusGained();
+  ASSERT_TRUE(app.state.select(ListId::ModList, static_cast<int>(index)));
+  deleteSelectedRecord(app);
   EXPECT_EQ(readBytes("tvnFiles/Deathmatch.tvn"), record);
-  app.List2LostFocus();
-  app.state.setText(TextId::sfrag, "7");  // the missing-record path
+  app.modListFocusLost();
+  app.state.setText(TextId::FragLimit, "7");  // the missing-record path
   EXPECT_EQ(readBytes("tvnFiles/Deathmatch.tvn"), record);
-  EXPECT_EQ(app.state.List2.items(), Lines{"Deathmatch"});
+  EXPECT_EQ(app.state.modList.items(), Lines{"Deathmatch"});
 }
 
 TEST_F(WindowsPlatformTest, AFileAnotherProgramHoldsOpenStaysWhole) {

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "carried_page.h"
+#include "listfiles.h"
 #include "logic/dialog_host.h"
 #include "logic/dialog_logic.h"
-#include "listfiles.h"
 #include "settings.h"
 #include "support/faulty_platform.h"
 #include "support/launcher_fixture.h"
@@ -34,9 +34,9 @@ class DialogLogicTest : public testing::LauncherTest {
 };
 
 TEST_F(DialogLogicTest, AddMapWithEnterAndQuit) {
-  state.select(ListId::List1, 0);
-  ASSERT_EQ(state.m, "Tokay's Towers");
-  ASSERT_TRUE(state.Command3.enabled);
+  state.select(ListId::MapList, 0);
+  ASSERT_EQ(state.mapTitle, "Tokay's Towers");
+  ASSERT_TRUE(state.removeMapButton.enabled);
   const struct {
     const char* typed;
     bool byEnter;
@@ -52,33 +52,33 @@ TEST_F(DialogLogicTest, AddMapWithEnterAndQuit) {
   for (const auto& c : cases) {
     host.closed.clear();
     if (c.byEnter) {
-      q2mapEnter(q2m, c.typed);
+      addMapEnter(launcher, c.typed);
     } else {
-      q2mapQuit(q2m, c.typed);
+      addMapQuit(launcher, c.typed);
     }
-    EXPECT_EQ(state.List1.items(), c.mapsAfter) << '"' << c.typed << '"';
+    EXPECT_EQ(state.mapList.items(), c.mapsAfter) << '"' << c.typed << '"';
     EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), std::string(c.fileAfter) + "\r\n");
-    EXPECT_EQ(state.List1.selectedIndex(), -1);
-    EXPECT_EQ(host.closed, std::vector<Window>{Window::q2map});
+    EXPECT_EQ(state.mapList.selectedIndex(), -1);
+    EXPECT_EQ(host.closed, std::vector<Window>{Window::AddMap});
   }
-  EXPECT_EQ(state.m, "Tokay's Towers") << "the title and Remove map keep what they showed";
-  EXPECT_TRUE(state.Command3.enabled);
+  EXPECT_EQ(state.mapTitle, "Tokay's Towers") << "the title and Remove map keep what they showed";
+  EXPECT_TRUE(state.removeMapButton.enabled);
 }
 
 TEST_F(DialogLogicTest, AddModWritesTheRecordAndListsTheMod) {
   ModFields ctf;
-  ctf.mname = "CTF";
-  ctf.fname = "ctf";
-  ctf.opck1 = 1;
-  ctf.opcpt1 = "Capturelimit";
-  ctf.opcl1 = " +set capturelimit ";
-  q2modQuit(q2m, ctf);
+  ctf.modName = "CTF";
+  ctf.folderName = "ctf";
+  ctf.option1On = 1;
+  ctf.option1Caption = "Capturelimit";
+  ctf.option1Prefix = " +set capturelimit ";
+  addModQuit(launcher, ctf);
   const Lines record = recordFileLines("CTF");
   EXPECT_EQ((Lines{record[1], record[2], record[3]}),
             (Lines{"Capturelimit", "+set capturelimit", "1"}));
-  EXPECT_EQ(state.List2.items(), (Lines{"CTF", "dm"}));
+  EXPECT_EQ(state.modList.items(), (Lines{"CTF", "dm"}));
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "dm/CTF/\r\n");
-  EXPECT_EQ(host.closed, std::vector<Window>{Window::q2mod});
+  EXPECT_EQ(host.closed, std::vector<Window>{Window::AddMod});
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -87,13 +87,13 @@ TEST_F(DialogLogicTest, AddingAModThatIsListedAlreadyIsRefused) {
   for (const char* name : {"dm", " dm ", "DM"}) {
     SCOPED_TRACE(name);
     ModFields again;
-    again.mname = name;
+    again.modName = name;
     host.messages.clear();
-    q2modQuit(q2m, again);
+    addModQuit(launcher, again);
     EXPECT_EQ(host.messages, Lines{modExistsMessage("dm")});
     EXPECT_TRUE(host.closed.empty()) << "the dialog stays open with what was typed";
     EXPECT_EQ(recordFileLines("dm"), recordLines(ModFields{}, kSettings)) << "settings kept";
-    EXPECT_EQ(state.List2.items(), Lines{"dm"});
+    EXPECT_EQ(state.modList.items(), Lines{"dm"});
     EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), mods);
   }
   EXPECT_EQ(modExistsMessage("dm"),
@@ -102,13 +102,13 @@ TEST_F(DialogLogicTest, AddingAModThatIsListedAlreadyIsRefused) {
 
 TEST_F(DialogLogicTest, AModRemovedAfterAMissingRecordCanBeAddedAgain) {
   writeRecord("dm", Lines(11, "0"));
-  q2m.List2LostFocus();
-  state.setText(TextId::sfrag, "3");  // the missing-record path removes dm
-  ASSERT_TRUE(state.List2.items().empty());
+  launcher.modListFocusLost();
+  state.setText(TextId::FragLimit, "3");  // the missing-record path removes dm
+  ASSERT_TRUE(state.modList.items().empty());
   ModFields again;
-  again.mname = "dm";
-  q2modQuit(q2m, again);
-  EXPECT_EQ(state.List2.items(), Lines{"dm"});
+  again.modName = "dm";
+  addModQuit(launcher, again);
+  EXPECT_EQ(state.modList.items(), Lines{"dm"});
   EXPECT_EQ(recordFileLines("dm"), recordLines(ModFields{}));
 }
 
@@ -118,14 +118,14 @@ TEST_F(DialogLogicTest, AddModRefusesNamesThatNameNoRecord) {
   for (const char* name : {"", "   ", "../up", "a\\b", "C:x", "nul", "what?", "mods", "\u03A9",
                            "DEAT~U1Y", "DEATHM~1"}) {
     ModFields f;
-    f.mname = name;
+    f.modName = name;
     host.messages.clear();
     host.closed.clear();
-    q2modQuit(q2m, f);
+    addModQuit(launcher, f);
     EXPECT_EQ(host.messages, Lines{kInvalidModNameMessage}) << name;
     EXPECT_TRUE(host.closed.empty()) << "the dialog stays open";
   }
-  EXPECT_EQ(state.List2.items(), Lines{"dm"});
+  EXPECT_EQ(state.modList.items(), Lines{"dm"});
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "dm/\r\n");
   EXPECT_EQ(listDir("tvnFiles").size(), 4u) << "only the three list files and dm.tvn";
   EXPECT_FALSE(exists("tvnFiles/.tvn"));
@@ -140,19 +140,19 @@ TEST_F(DialogLogicTest, AddMapRefusesNamesThatCannotBeOneMapArgument) {
     for (const bool byEnter : {true, false}) {
       SCOPED_TRACE(std::string(typed) + (byEnter ? " (Enter)" : " (QUIT)"));
       host.messages.clear();
-      byEnter ? q2mapEnter(q2m, typed) : q2mapQuit(q2m, typed);
+      byEnter ? addMapEnter(launcher, typed) : addMapQuit(launcher, typed);
       EXPECT_EQ(host.messages, Lines{kInvalidMapNameMessage});
       EXPECT_TRUE(host.closed.empty()) << "the dialog stays open with what was typed";
-      EXPECT_EQ(state.List1.items(), Lines{"q2dm2"});
+      EXPECT_EQ(state.mapList.items(), Lines{"q2dm2"});
       EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm2/\r\n");
     }
   }
   EXPECT_EQ(std::string(kInvalidMapNameMessage), "Please insert a valid map name.");
   host.messages.clear();
-  q2mapEnter(q2m, " m\u00E9ga/q2dm1 ");  // the code page holds "\u00E9"
+  addMapEnter(launcher, " m\u00E9ga/q2dm1 ");  // the code page holds "\u00E9"
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(state.List1.items(), (Lines{"m\u00E9ga", "q2dm1", "q2dm2"}));
-  EXPECT_EQ(host.closed, std::vector<Window>{Window::q2map});
+  EXPECT_EQ(state.mapList.items(), (Lines{"m\u00E9ga", "q2dm1", "q2dm2"}));
+  EXPECT_EQ(host.closed, std::vector<Window>{Window::AddMap});
 }
 
 // A list or record write that fails is told and the dialog stays open with what was typed; the
@@ -162,21 +162,21 @@ TEST_F(DialogLogicTest, AddDialogsWhoseWriteFailsStayOpenAndLeaveListsAndRecords
   using Fault = testing::FaultyPlatform::Fault;
   testing::FaultyPlatform faulty;
   testing::RecordingHost otherHost;
-  Q2M other(faulty, otherHost);
+  Launcher other(faulty, otherHost);
   loadSequence(other);
   ModFields ctf;
-  ctf.mname = " CTF ";
-  const auto addMap = [&] { q2mapEnter(other, "q2dm1"); };
-  const auto addMod = [&] { q2modQuit(other, ctf); };
+  ctf.modName = " CTF ";
+  const auto addMap = [&] { addMapEnter(other, "q2dm1"); };
+  const auto addMod = [&] { addModQuit(other, ctf); };
   const struct {
     const char* name;
     std::function<void()> add;
     const char* failingFile;  // the file whose write fails
     Window dialog;
   } cases[] = {
-      {"add map, maps.tvn", addMap, "maps.tvn", Window::q2map},
-      {"add mod, mods.tvn", addMod, "mods.tvn", Window::q2mod},
-      {"add mod, its record", addMod, "CTF.tvn", Window::q2mod},
+      {"add map, maps.tvn", addMap, "maps.tvn", Window::AddMap},
+      {"add mod, mods.tvn", addMod, "mods.tvn", Window::AddMod},
+      {"add mod, its record", addMod, "CTF.tvn", Window::AddMod},
   };
   const Fault readOnly = Fault::None;  // no step fails: the file itself is read-only
   for (const auto& c : cases) {
@@ -199,8 +199,8 @@ TEST_F(DialogLogicTest, AddDialogsWhoseWriteFailsStayOpenAndLeaveListsAndRecords
       EXPECT_EQ(otherHost.messages, Lines{"Tavrin Fragstart can't write the file " +
                                           at("tvnFiles/") + c.failingFile + "."});
       EXPECT_TRUE(otherHost.closed.empty()) << "the dialog stays open";
-      EXPECT_EQ(other.state.List1.items(), Lines{"q2dm2"});
-      EXPECT_EQ(other.state.List2.items(), Lines{"dm"});
+      EXPECT_EQ(other.state.mapList.items(), Lines{"q2dm2"});
+      EXPECT_EQ(other.state.modList.items(), Lines{"dm"});
       EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), maps);
       EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), mods);
       if (recordFails && fault == readOnly) {
@@ -216,8 +216,8 @@ TEST_F(DialogLogicTest, AddDialogsWhoseWriteFailsStayOpenAndLeaveListsAndRecords
   addMap();
   addMod();
   EXPECT_TRUE(otherHost.messages.empty());
-  EXPECT_EQ(otherHost.closed, (std::vector<Window>{Window::q2map, Window::q2mod}));
-  EXPECT_EQ(other.state.List1.items(), (Lines{"q2dm1", "q2dm2"}));
+  EXPECT_EQ(otherHost.closed, (std::vector<Window>{Window::AddMap, Window::AddMod}));
+  EXPECT_EQ(other.state.mapList.items(), (Lines{"q2dm1", "q2dm2"}));
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "dm/CTF/\r\n");
   EXPECT_EQ(recordFileLines("CTF").size(), 23u);
 }
@@ -225,35 +225,35 @@ TEST_F(DialogLogicTest, AddDialogsWhoseWriteFailsStayOpenAndLeaveListsAndRecords
 TEST_F(DialogLogicTest, EditRewritesTheModItWasOpenedForAndLeavesNoModSelected) {
   writeRecord("ctf",
               recordLines(ModFields{}, {"1", "2", "3", "0", "0", "0", "0", "0", "0", "", "0"}));
-  appendByReparse(platform, at("tvnFiles/mods.tvn"), state.List2, "ctf");
-  q2m.List2GotFocus();
-  state.select(ListId::List2, 1);  // dm
-  auto fields = q2editLoad(q2m);
+  appendByReparse(platform, at("tvnFiles/mods.tvn"), state.modList, "ctf");
+  launcher.modListFocusGained();
+  state.select(ListId::ModList, 1);  // dm
+  auto fields = editModLoad(launcher);
   ASSERT_TRUE(fields);
-  EXPECT_EQ(fields->mname, "dm");
-  fields->fname = "deathmatch";
+  EXPECT_EQ(fields->modName, "dm");
+  fields->folderName = "deathmatch";
   // Another mod is selected while the dialog stays open on dm.
-  state.select(ListId::List2, 0);
-  ASSERT_EQ(state.sfrag.text, "1");
-  q2m.List2LostFocus();
-  q2editQuit(q2m, *fields);
+  state.select(ListId::ModList, 0);
+  ASSERT_EQ(state.fragLimit.text, "1");
+  launcher.modListFocusLost();
+  editModQuit(launcher, *fields);
   ModFields expected;
-  expected.fname = "deathmatch";
+  expected.folderName = "deathmatch";
   // dm keeps the settings its record remembers; ctf's are not copied into it.
   EXPECT_EQ(recordFileLines("dm"), recordLines(expected, kSettings));
   EXPECT_EQ(recordFileLines("ctf"),
             recordLines(ModFields{}, {"1", "2", "3", "0", "0", "0", "0", "0", "0", "", "0"}));
-  EXPECT_EQ(state.List2.selectedIndex(), -1);
-  EXPECT_EQ(host.closed, std::vector<Window>{Window::q2edit});
+  EXPECT_EQ(state.modList.selectedIndex(), -1);
+  EXPECT_EQ(host.closed, std::vector<Window>{Window::EditMod});
 
   // With its own mod still selected, the settings shown are the ones written.
-  q2m.List2GotFocus();
-  state.select(ListId::List2, 1);  // dm
-  fields = q2editLoad(q2m);
+  launcher.modListFocusGained();
+  state.select(ListId::ModList, 1);  // dm
+  fields = editModLoad(launcher);
   ASSERT_TRUE(fields);
-  q2m.List2LostFocus();
-  state.setText(TextId::sfrag, "42");
-  q2editQuit(q2m, *fields);
+  launcher.modListFocusLost();
+  state.setText(TextId::FragLimit, "42");
+  editModQuit(launcher, *fields);
   EXPECT_EQ(recordFileLines("dm")[12], "42");
 }
 
@@ -261,18 +261,18 @@ TEST_F(DialogLogicTest, EditOfATwentyTwoLineRecordSucceeds) {
   Lines shortRecord = recordLines(ModFields{}, kSettings);
   shortRecord.pop_back();
   writeRecord("dm", shortRecord);
-  const auto fields = q2editLoad(q2m);
+  const auto fields = editModLoad(launcher);
   ASSERT_TRUE(fields);
-  q2editQuit(q2m, *fields);
+  editModQuit(launcher, *fields);
   EXPECT_EQ(recordFileLines("dm").size(), 23u);
   EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(DialogLogicTest, EditOfAnElevenLineRecordIsNotShown) {
   writeRecord("dm", Lines(11, "0"));
-  EXPECT_FALSE(q2editLoad(q2m));
+  EXPECT_FALSE(editModLoad(launcher));
   EXPECT_EQ(host.messages.size(), 1u);
-  EXPECT_TRUE(state.List2.items().empty());
+  EXPECT_TRUE(state.modList.items().empty());
 }
 
 std::string readWholeFile(const std::string& path) {
@@ -288,7 +288,7 @@ TEST_F(DialogLogicTest, LinkOpensThePageThenClosesOnlyWhenItOpened) {
   EXPECT_EQ(readWholeFile(host.opened[0]), kCarriedPage);
   EXPECT_EQ(host.closed, std::vector<Window>{Window::Help});
   host.openSucceeds = false;
-  infoLinkClicked(platform, host, Window::copyright);
+  infoLinkClicked(platform, host, Window::Credits);
   ASSERT_EQ(host.opened.size(), 2u);
   EXPECT_NE(host.opened[0], host.opened[1]) << "a new file each time";
   EXPECT_EQ(host.closed.size(), 1u) << "the window stays when the page did not open";
@@ -323,7 +323,7 @@ TEST_F(DialogLogicTest, ThePageIsANewPrivateFileWhateverWasPlantedInTheTemporary
 TEST(InfoLinkTest, LinkColourFollowsThePointer) {
   const std::pair<InfoPointer, bool> moves[] = {
       {InfoPointer::Link, true},        {InfoPointer::Other, true},  // QUIT keeps it
-      {InfoPointer::Label3, false},     {InfoPointer::Link, true},
+      {InfoPointer::Invitation, false}, {InfoPointer::Link, true},
       {InfoPointer::Background, false}, {InfoPointer::Other, false},
   };
   bool red = false;
@@ -343,7 +343,7 @@ class RecordingDialogHost : public DialogHost {
 
  protected:
   void createDialog(Window window, const ModFields& fields) override {
-    calls.push_back("create " + std::to_string(static_cast<int>(window)) + " " + fields.mname);
+    calls.push_back("create " + std::to_string(static_cast<int>(window)) + " " + fields.modName);
   }
   void bringToFront(Window window) override {
     calls.push_back("front " + std::to_string(static_cast<int>(window)));
@@ -358,48 +358,48 @@ class DialogHostTest : public testing::GameDirTest {
  protected:
   testing::LoggingPlatform platform;
   RecordingDialogHost host;
-  Q2M q2m{platform, host};
+  Launcher launcher{platform, host};
 };
 
 TEST_F(DialogHostTest, EachDialogIsOpenAtMostOnce) {
-  host.attach(&q2m);
-  const std::string map = std::to_string(static_cast<int>(Window::q2map));
+  host.attach(&launcher);
+  const std::string map = std::to_string(static_cast<int>(Window::AddMap));
   const std::string help = std::to_string(static_cast<int>(Window::Help));
-  host.showWindow(Window::q2map);
-  host.showWindow(Window::q2map);  // only to the front, as it is
-  host.closeWindow(Window::q2map);
-  host.closeWindow(Window::q2map);  // not open: nothing
-  host.showWindow(Window::q2map);   // made anew
+  host.showWindow(Window::AddMap);
+  host.showWindow(Window::AddMap);  // only to the front, as it is
+  host.closeWindow(Window::AddMap);
+  host.closeWindow(Window::AddMap);  // not open: nothing
+  host.showWindow(Window::AddMap);   // made anew
   host.showWindow(Window::Help);
   host.dialogClosed(Window::Help);  // by its own close box
   host.showWindow(Window::Help);
-  host.closeWindow(Window::Q2M);
+  host.closeWindow(Window::Main);
   EXPECT_EQ(host.calls, (Lines{"create " + map + " Deathmatch", "front " + map, "destroy " + map,
                                "create " + map + " Deathmatch", "create " + help + " Deathmatch",
                                "create " + help + " Deathmatch", "close main"}));
-  EXPECT_TRUE(host.isOpen(Window::q2map));
-  EXPECT_FALSE(host.isOpen(Window::q2edit));
+  EXPECT_TRUE(host.isOpen(Window::AddMap));
+  EXPECT_FALSE(host.isOpen(Window::EditMod));
 }
 
 TEST_F(DialogHostTest, TheEditDialogOpensOnlyWithItsRecord) {
-  host.attach(&q2m);
+  host.attach(&launcher);
   makeDir("tvnFiles");
   writeBytes("tvnFiles/mods.tvn", "ctf/dm/\r\n");
   writeCrlfLines("tvnFiles/ctf.tvn", testing::recordLines(ModFields{}));
-  prod3(platform, q2m.state);
-  const std::string edit = std::to_string(static_cast<int>(Window::q2edit));
-  q2m.state.List2.setSelectedIndex(0);
-  host.showWindow(Window::q2edit);
-  q2m.state.List2.setSelectedIndex(1);
-  host.showWindow(Window::q2edit);  // open already: not loaded again
-  host.closeWindow(Window::q2edit);
-  host.showWindow(Window::q2edit);  // dm has no record
+  loadModList(platform, launcher.state);
+  const std::string edit = std::to_string(static_cast<int>(Window::EditMod));
+  launcher.state.modList.setSelectedIndex(0);
+  host.showWindow(Window::EditMod);
+  launcher.state.modList.setSelectedIndex(1);
+  host.showWindow(Window::EditMod);  // open already: not loaded again
+  host.closeWindow(Window::EditMod);
+  host.showWindow(Window::EditMod);  // dm has no record
   ASSERT_EQ(host.calls.size(), 4u);
   EXPECT_EQ(host.calls[0], "create " + edit + " ctf");
   EXPECT_EQ(host.calls[1], "front " + edit);
   EXPECT_EQ(host.calls[3].rfind("message Tavrin Fragstart can't find the file ", 0), 0u);
-  EXPECT_FALSE(host.isOpen(Window::q2edit));
-  EXPECT_EQ(q2m.state.List2.items(), Lines{"ctf"});
+  EXPECT_FALSE(host.isOpen(Window::EditMod));
+  EXPECT_EQ(launcher.state.modList.items(), Lines{"ctf"});
 }
 
 class MapCompletionTest : public testing::LauncherTest {};
@@ -407,7 +407,7 @@ class MapCompletionTest : public testing::LauncherTest {};
 TEST_F(MapCompletionTest, OffersTheMapsOfBaseq2AndOfTheModsFolders) {
   writeDataFolder("", "ctf/");
   ModFields ctf;
-  ctf.fname = "ctf";
+  ctf.folderName = "ctf";
   writeRecord("ctf", testing::recordLines(ctf));
   for (const char* folder : {"baseq2", "baseq2/maps", "ctf", "ctf/maps", "other", "other/maps"}) {
     makeDir(folder);
@@ -416,7 +416,7 @@ TEST_F(MapCompletionTest, OffersTheMapsOfBaseq2AndOfTheModsFolders) {
   writeBytes("ctf/maps/Q2CTF1.bsp", "");
   writeBytes("other/maps/notlisted.bsp", "");  // no mod of the list has this folder
   startUp();
-  EXPECT_EQ(mapCompletions(q2m), (Lines{"Q2CTF1", "q2dm2"}));
+  EXPECT_EQ(mapCompletions(launcher), (Lines{"Q2CTF1", "q2dm2"}));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "logic/dialog_logic.h"
 #include "forms/forms.h"
+#include "logic/dialog_logic.h"
 #include "modrecord.h"
 #include "state.h"
 
@@ -42,8 +42,8 @@ struct NamedForm {
 };
 
 const NamedForm kWindows[] = {
-    {"main window", mainWindowForm}, {"q2map", q2mapForm}, {"q2mod", q2modForm},
-    {"q2edit", q2editForm},          {"Help", helpForm},   {"copyright", copyrightForm},
+    {"main window", mainWindowForm}, {"q2map", addMapForm}, {"q2mod", addModForm},
+    {"q2edit", editModForm},         {"Help", helpForm},    {"copyright", creditsForm},
 };
 
 // A row of a window's layout table: what the element is, where it lies and what it says.
@@ -116,17 +116,17 @@ TEST(Forms, WindowsHaveTheirCaptionsSizesAndPlaces) {
     Placement placement;
     const char* focus;
   } rows[] = {
-      {tfp::Window::Q2M, mainWindowForm(), "Q2M", "Tavrin Fragstart Pro for Quake2 V3.20", 8745,
+      {tfp::Window::Main, mainWindowForm(), "Q2M", "Tavrin Fragstart Pro for Quake2 V3.20", 8745,
        7125, kBlack, Image::None, Placement::CentreOfScreen, "List2"},
-      {tfp::Window::q2map, q2mapForm(), "q2map", "Add map", 4440, 2490, kDefault,
+      {tfp::Window::AddMap, addMapForm(), "q2map", "Add map", 4440, 2490, kDefault,
        Image::DialogBackground, Placement::CentreOfScreen, "Text1"},
-      {tfp::Window::q2mod, q2modForm(), "q2mod", "Add mod", 6150, 3870, kBlack, Image::None,
+      {tfp::Window::AddMod, addModForm(), "q2mod", "Add mod", 6150, 3870, kBlack, Image::None,
        Placement::CentreOfMainWindow, "opck3"},
-      {tfp::Window::q2edit, q2editForm(), "q2edit", "Edit mod", 6150, 3870, kBlack, Image::None,
+      {tfp::Window::EditMod, editModForm(), "q2edit", "Edit mod", 6150, 3870, kBlack, Image::None,
        Placement::CentreOfMainWindow, "fname"},
       {tfp::Window::Help, helpForm(), "Help", "Help", 4380, 2490, kDefault, Image::DialogBackground,
        Placement::CentreOfScreen, ""},
-      {tfp::Window::copyright, copyrightForm(), "copyright", "Credits", 4380, 2490, kDefault,
+      {tfp::Window::Credits, creditsForm(), "copyright", "Credits", 4380, 2490, kDefault,
        Image::DialogBackground, Placement::CentreOfScreen, ""},
   };
   for (const auto& row : rows) {
@@ -245,7 +245,7 @@ TEST(Forms, DialogElementsAreAtTheirPlaces) {
     std::vector<Expected> rows;  // besides the bar and QUIT
   } windows[] = {
       // clang-format off
-      {"q2map", q2mapForm(), {
+      {"q2map", addMapForm(), {
           {"Label2", Kind::Label, "", {120, 600, 4335, 375}, fillIn, ""},
           {"Text1", Kind::TextBox, "", {240, 1200, 3975, 350}, "", ""},
           {"Text1Strip", Kind::Strip, "", {120, 1080, 4215, 495}, "", ""}}},
@@ -253,7 +253,7 @@ TEST(Forms, DialogElementsAreAtTheirPlaces) {
           {"Label3", Kind::Label, "", {960, 240, 2535, 855}, helpLine, ""},
           {"Label2", Kind::Label, "", {1200, 600, 1935, 255}, home, ""},
           {"Label1", Kind::Label, "", {960, 960, 2175, 375}, readme, ""}}},
-      {"copyright", copyrightForm(), {
+      {"copyright", creditsForm(), {
           {"Label3", Kind::Label, "", {840, 240, 2535, 855}, creditsLine, ""},
           {"Label2", Kind::Label, "", {1440, 600, 1935, 255}, home, ""},
           {"Label1", Kind::Label, "", {1680, 960, 975, 255}, "Version: 2.0", ""}}},
@@ -305,16 +305,16 @@ TEST(Forms, AddModElementsAreAtTheirPlaces) {
     {"Picture3", Kind::Picture, "", {4080, 3200, 1815, 615}, "", ""},
   };
   // clang-format on
-  expectLayout(q2modForm(), rows);
+  expectLayout(addModForm(), rows);
   for (const char* separator : {"separator1", "separator2", "separator3"}) {
     SCOPED_TRACE(separator);
-    EXPECT_EQ(element(q2modForm(), separator).foreground, kHighlight3D);
+    EXPECT_EQ(element(addModForm(), separator).foreground, kHighlight3D);
   }
 }
 
 TEST(Forms, EditModIsAddModWithItsFourDifferences) {
-  const Form& add = q2modForm();
-  const Form& edit = q2editForm();
+  const Form& add = addModForm();
+  const Form& edit = editModForm();
   EXPECT_EQ(edit.caption, "Edit mod");
   EXPECT_EQ(edit.focus, "fname");
   EXPECT_EQ(edit.clientWidth, add.clientWidth);
@@ -352,11 +352,11 @@ TEST(Forms, TabOrders) {
         "sop1",   "sop2",     "sop3",     "sweapons", "sded",     "scfg",     "scfgfile",
         "sclose", "List1",    "Command3", "Command2", "Command5", "Command4", "minus",
         "plus",   "clear",    "List3c",   "List4c",   "Text1"}},
-      {"q2map", q2mapForm(), {"Text1"}},
-      {"q2mod", q2modForm(), modDialog},
-      {"q2edit", q2editForm(), modDialog},
+      {"q2map", addMapForm(), {"Text1"}},
+      {"q2mod", addModForm(), modDialog},
+      {"q2edit", editModForm(), modDialog},
       {"Help", helpForm(), {}},
-      {"copyright", copyrightForm(), {}},
+      {"copyright", creditsForm(), {}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.window);
@@ -485,16 +485,16 @@ TEST(Forms, DecorationLiesBehindEverythingElseInTheMainWindow) {
 }
 
 TEST(Forms, DialogsDrawTheirBarAndLinesBelowTheRest) {
-  for (const Form* form : {&q2mapForm(), &helpForm(), &copyrightForm()}) {
+  for (const Form* form : {&addMapForm(), &helpForm(), &creditsForm()}) {
     SCOPED_TRACE(std::string(form->name));
     EXPECT_EQ(drawingOrder(*form).front()->name, "bar");
   }
-  EXPECT_TRUE(below(q2mapForm(), "Text1Strip", "Text1"));
-  for (const Form* form : {&helpForm(), &copyrightForm()}) {
+  EXPECT_TRUE(below(addMapForm(), "Text1Strip", "Text1"));
+  for (const Form* form : {&helpForm(), &creditsForm()}) {
     SCOPED_TRACE(std::string(form->name));
     EXPECT_TRUE(below(*form, "Label3", "Label2")) << "the link lies over the blank lines";
   }
-  for (const Form* form : {&q2modForm(), &q2editForm()}) {
+  for (const Form* form : {&addModForm(), &editModForm()}) {
     SCOPED_TRACE(std::string(form->name));
     for (const char* line : {"separator1", "separator2", "separator3"}) {
       EXPECT_TRUE(below(*form, line, "namePicture"));
@@ -566,14 +566,14 @@ TEST(Forms, BoldUnderlinedAndCentredTexts) {
        {},
        {"sFoldername", "m", "Label12", "Label13", "sfrag", "stime", "smaxcl", "sop1", "sop2",
         "sop3"}},
-      {"q2map", q2mapForm(), {}, {}, {}},
+      {"q2map", addMapForm(), {}, {}, {}},
       {"q2mod",
-       q2modForm(),
+       addModForm(),
        {"Label9", "Label10", "Label11"},
        {"Label9", "Label10", "Label11"},
        {}},
       {"Help", helpForm(), {}, {"Label2"}, {"Label3", "Label1"}},
-      {"copyright", copyrightForm(), {}, {"Label2"}, {"Label3", "Label1"}},
+      {"copyright", creditsForm(), {}, {"Label2"}, {"Label3", "Label1"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.window);
@@ -612,9 +612,10 @@ TEST(Forms, MainWindowStartsAsItsState) {
   const Form& form = mainWindowForm();
   const Q2MState state;
   const std::pair<const char*, TextId> texts[] = {
-      {"sfrag", TextId::sfrag}, {"stime", TextId::stime},       {"smaxcl", TextId::smaxcl},
-      {"sop1", TextId::sop1},   {"sop2", TextId::sop2},         {"sop3", TextId::sop3},
-      {"Text1", TextId::Text1}, {"scfgfile", TextId::scfgfile},
+      {"sfrag", TextId::FragLimit},   {"stime", TextId::TimeLimit},
+      {"smaxcl", TextId::MaxClients}, {"sop1", TextId::Option1Value},
+      {"sop2", TextId::Option2Value}, {"sop3", TextId::Option3Value},
+      {"Text1", TextId::ServerName},  {"scfgfile", TextId::ConfigFile},
   };
   for (const auto& [name, id] : texts) {
     SCOPED_TRACE(name);
@@ -624,42 +625,44 @@ TEST(Forms, MainWindowStartsAsItsState) {
     EXPECT_EQ(e.enabled, state.text(id).enabled);
     EXPECT_EQ(e.visible, state.text(id).visible);
   }
-  const std::pair<const char*, CheckId> checks[] = {{"sweapons", CheckId::sweapons},
-                                                    {"sded", CheckId::sded},
-                                                    {"scfg", CheckId::scfg},
-                                                    {"sclose", CheckId::sclose}};
+  const std::pair<const char*, CheckId> checks[] = {{"sweapons", CheckId::WeaponsStay},
+                                                    {"sded", CheckId::DedicatedServer},
+                                                    {"scfg", CheckId::ExecConfig},
+                                                    {"sclose", CheckId::CloseOnLaunch}};
   for (const auto& [name, id] : checks) {
     SCOPED_TRACE(name);
     EXPECT_EQ(element(form, name).enabled, state.check(id).enabled);
   }
   const std::pair<const char*, const Button*> buttons[] = {
-      {"Command6", &state.Command6}, {"Command7", &state.Command7}, {"Command8", &state.Command8},
-      {"Command2", &state.Command2}, {"Command3", &state.Command3}, {"plus", &state.plus},
-      {"minus", &state.minus},       {"Picture2", &state.Picture2},
+      {"Command6", &state.addModButton},       {"Command7", &state.removeModButton},
+      {"Command8", &state.editModButton},      {"Command2", &state.addMapButton},
+      {"Command3", &state.removeMapButton},    {"plus", &state.addToCycleButton},
+      {"minus", &state.removeFromCycleButton}, {"Picture2", &state.launchButton},
   };
   for (const auto& [name, button] : buttons) {
     SCOPED_TRACE(name);
     EXPECT_EQ(element(form, name).enabled, button->enabled);
   }
-  const std::pair<const char*, const Caption*> captions[] = {
-      {"mop1", &state.mop1}, {"mop2", &state.mop2}, {"mop3", &state.mop3}};
+  const std::pair<const char*, const Caption*> captions[] = {{"mop1", &state.option1Caption},
+                                                             {"mop2", &state.option2Caption},
+                                                             {"mop3", &state.option3Caption}};
   for (const auto& [name, caption] : captions) {
     SCOPED_TRACE(name);
     EXPECT_EQ(element(form, name).text, caption->text);
     EXPECT_EQ(element(form, name).visible, caption->visible);
   }
-  const std::pair<const char*, ListId> lists[] = {{"List1", ListId::List1},
-                                                  {"List2", ListId::List2},
-                                                  {"List3c", ListId::List3c},
-                                                  {"List4c", ListId::List4c}};
+  const std::pair<const char*, ListId> lists[] = {{"List1", ListId::MapList},
+                                                  {"List2", ListId::ModList},
+                                                  {"List3c", ListId::OfferedMapList},
+                                                  {"List4c", ListId::CycleList}};
   for (const auto& [name, id] : lists) {
     SCOPED_TRACE(name);
     EXPECT_EQ(element(form, name).sorted, state.list(id).isSorted());
     EXPECT_EQ(element(form, name).visible, state.list(id).visible);
   }
-  EXPECT_EQ(element(form, "cycle").visible, state.cycle.visible);
-  EXPECT_EQ(element(form, "Picture5").image, tabImage(state.Picture5));
-  EXPECT_EQ(element(form, "Picture4").image, tabImage(state.Picture4));
+  EXPECT_EQ(element(form, "cycle").visible, state.cyclePanel.visible);
+  EXPECT_EQ(element(form, "Picture5").image, tabImage(state.singleMapTab));
+  EXPECT_EQ(element(form, "Picture4").image, tabImage(state.cycleTab));
 }
 
 TEST(Forms, ModDialogsStartAsANewMod) {
@@ -669,26 +672,26 @@ TEST(Forms, ModDialogsStartAsANewMod) {
     const std::string& text;
     int check;  // the check box that turns the field on; -1: always on
   } rows[] = {
-      {"mname", fields.mname, -1},
-      {"fname", fields.fname, -1},
-      {"opcpt1", fields.opcpt1, fields.opck1},
-      {"opcl1", fields.opcl1, fields.opck1},
-      {"opcpt2", fields.opcpt2, fields.opck2},
-      {"opcl2", fields.opcl2, fields.opck2},
-      {"opcpt3", fields.opcpt3, fields.opck3},
-      {"opcl3", fields.opcl3, fields.opck3},
-      {"cfgfile", fields.cfgfile, fields.cfgck},
+      {"mname", fields.modName, -1},
+      {"fname", fields.folderName, -1},
+      {"opcpt1", fields.option1Caption, fields.option1On},
+      {"opcl1", fields.option1Prefix, fields.option1On},
+      {"opcpt2", fields.option2Caption, fields.option2On},
+      {"opcl2", fields.option2Prefix, fields.option2On},
+      {"opcpt3", fields.option3Caption, fields.option3On},
+      {"opcl3", fields.option3Prefix, fields.option3On},
+      {"cfgfile", fields.extraCommandLine, fields.extraCommandLineOn},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const Element& e = element(q2modForm(), row.name);
+    const Element& e = element(addModForm(), row.name);
     EXPECT_EQ(e.text, row.text);
     EXPECT_EQ(e.enabled, row.check < 0 || logic::optionFieldsEnabled(row.check));
   }
 }
 
 TEST(Forms, TheLinkLeadsHome) {
-  for (const Form* form : {&helpForm(), &copyrightForm()}) {
+  for (const Form* form : {&helpForm(), &creditsForm()}) {
     SCOPED_TRACE(std::string(form->name));
     const Element& link = element(*form, "Label2");
     EXPECT_EQ(link.text, kHomePage);
@@ -726,7 +729,7 @@ TEST(Forms, PicturesShowTheirImages) {
       {"main window", mainWindowForm(), "Picture3", Image::StartServerLit, Fit::KeepAspectCentred},
       {"main window", mainWindowForm(), "Picture5", Image::None, Fit::KeepAspectCentred},
       {"main window", mainWindowForm(), "Picture4", Image::None, Fit::KeepAspectCentred},
-      {"q2mod", q2modForm(), "namePicture", Image::NamePicture, Fit::Stretch},
+      {"q2mod", addModForm(), "namePicture", Image::NamePicture, Fit::Stretch},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.window) + " " + row.name);
@@ -756,10 +759,10 @@ TEST(Forms, TheTabsShowTheImageTheStateChooses) {
     Image image;
   } rows[] = {
       {TabImage::None, Image::None},
-      {TabImage::Picture3a, Image::TabSingleActive},
-      {TabImage::Picture7, Image::TabSingleInactive},
-      {TabImage::Picture4a, Image::TabCycleActive},
-      {TabImage::Picture6, Image::TabCycleInactive},
+      {TabImage::SingleActive, Image::TabSingleActive},
+      {TabImage::SingleInactive, Image::TabSingleInactive},
+      {TabImage::CycleActive, Image::TabCycleActive},
+      {TabImage::CycleInactive, Image::TabCycleInactive},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.state));
@@ -805,8 +808,7 @@ TEST(Forms, ImagesNameTheirFilesAndSizes) {
       {Image::NamePicture, "name_picture", 360, 111},
       {Image::HandCursor, "hand_cursor", 32, 32},
   };
-  const std::filesystem::path images =
-      std::filesystem::path(ASSETS_PATH) / "images";
+  const std::filesystem::path images = std::filesystem::path(ASSETS_PATH) / "images";
   for (const auto& row : rows) {
     SCOPED_TRACE(row.stem);
     const ImageInfo& info = imageInfo(row.image);

@@ -22,7 +22,7 @@ class EngineMenuTest : public testing::LauncherTest {
     LauncherTest::SetUp();
     writeDataFolder("q2dm1/", "ctf/");
     ModFields ctf;
-    ctf.fname = "ctf";
+    ctf.folderName = "ctf";
     writeRecord("ctf", testing::recordLines(ctf));
     makeDir("ctf");
     writeCrlfLines("tvnFiles/settings.tvn", {"0", "0", "My Server", "S"});
@@ -32,7 +32,7 @@ class EngineMenuTest : public testing::LauncherTest {
   // The captions, with the checked one marked "*".
   Lines shownMenu() {
     Lines shown;
-    for (const LaunchMenuItem& item : launchMenuItems(q2m)) {
+    for (const LaunchMenuItem& item : launchMenuItems(launcher)) {
       shown.push_back((item.separatorBefore ? "| " : "") + item.caption +
                       (item.checked ? " *" : ""));
     }
@@ -40,7 +40,7 @@ class EngineMenuTest : public testing::LauncherTest {
   }
   // The tool tip's first line, and the command line after it.
   std::pair<std::string, std::string> toolTip() {
-    const std::string tip = launchToolTip(q2m);
+    const std::string tip = launchToolTip(launcher);
     const auto lineEnd = tip.find('\n');
     return {tip.substr(0, lineEnd), tip.substr(lineEnd + 1)};
   }
@@ -52,7 +52,7 @@ TEST_F(EngineMenuTest, TheEngineChosenIsSavedCheckedAndUsedEverywhere) {
   EXPECT_EQ(toolTip().first, "Original Quake II (no other engine detected)");
   EXPECT_EQ(toolTip().second, commandLine(state));
 
-  engineItemChosen(q2m, kAutomaticEngineItem + 2);  // Yamagi Quake II
+  engineItemChosen(launcher, kAutomaticEngineItem + 2);  // Yamagi Quake II
   EXPECT_EQ(readBytes("tvnFiles/engine.txt"), "yquake2\r\n");
   EXPECT_EQ(shownMenu()[4], "Yamagi Quake II *");
   EXPECT_EQ(toolTip().first, "Yamagi Quake II (chosen)");
@@ -60,37 +60,37 @@ TEST_F(EngineMenuTest, TheEngineChosenIsSavedCheckedAndUsedEverywhere) {
   EXPECT_EQ(toolTip().second, line);
   EXPECT_NE(line.find("+set hostname \"\\\"My Server\\\"\""), std::string::npos) << line;
   // Copy and the launch use the same line.
-  copyCommandLine(q2m);
+  copyCommandLine(launcher);
   EXPECT_EQ(host.copied, Lines{line});
-  Command1(q2m);
+  launch(launcher);
   const Lines split = splitCommandLine(line);
   EXPECT_EQ(testing::lastArguments(standInLog()), Lines(split.begin() + 1, split.end()));
 
   // Back to automatic; the choice holds across a restart of the launcher.
-  engineItemChosen(q2m, kAutomaticEngineItem + 3);  // Q2PRO
-  Q2M next(platform, host);
+  engineItemChosen(launcher, kAutomaticEngineItem + 3);  // Q2PRO
+  Launcher next(platform, host);
   loadSequence(next);
   EXPECT_EQ(engineSummary(launchEngine(next)), "Q2PRO (chosen)");
-  engineItemChosen(q2m, kAutomaticEngineItem);
+  engineItemChosen(launcher, kAutomaticEngineItem);
   EXPECT_EQ(readBytes("tvnFiles/engine.txt"), "automatic\r\n");
   EXPECT_EQ(shownMenu()[2], "| Automatic *");
   EXPECT_EQ(toolTip().first, "Original Quake II (no other engine detected)");
 }
 
 TEST_F(EngineMenuTest, ARefusedNameIsInTheToolTipAndAChoiceNotSavedIsTold) {
-  state.setText(TextId::Text1, "LAN;quit");
-  engineItemChosen(q2m, kAutomaticEngineItem + 3);  // Q2PRO
+  state.setText(TextId::ServerName, "LAN;quit");
+  engineItemChosen(launcher, kAutomaticEngineItem + 3);  // Q2PRO
   EXPECT_EQ(toolTip().second, launchRefusal(state, *findEngine("q2pro")));
   EXPECT_NE(toolTip().second.find("\";\""), std::string::npos) << toolTip().second;
   // Nor is its start script saved.
-  EXPECT_FALSE(saveStartScript(q2m, at("start-server.sh")));
+  EXPECT_FALSE(saveStartScript(launcher, at("start-server.sh")));
   EXPECT_EQ(host.messages, Lines{launchRefusal(state, *findEngine("q2pro"))});
   EXPECT_FALSE(exists("start-server.sh"));
 
   // The choice cannot be written: told, and the engine in use stays.
   std::filesystem::remove(at("tvnFiles/engine.txt"));
   makeDir("tvnFiles/engine.txt");
-  engineItemChosen(q2m, kAutomaticEngineItem + 2);
+  engineItemChosen(launcher, kAutomaticEngineItem + 2);
   EXPECT_EQ(host.messages.back(),
             "Tavrin Fragstart can't write the file " + at("tvnFiles/engine.txt") + ".");
   EXPECT_EQ(toolTip().first, "Q2PRO (chosen)");

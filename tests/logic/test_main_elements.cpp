@@ -2,8 +2,8 @@
 // or shows a value is wired, and the keyboard launch keeps to the launch button's state.
 #include <gtest/gtest.h>
 
-#include "logic/dialog_logic.h"
 #include "forms/forms.h"
+#include "logic/dialog_logic.h"
 #include "logic/main_elements.h"
 #include "support/launcher_fixture.h"
 
@@ -36,17 +36,17 @@ TEST(MainElementsTest, EveryInputElementOfTheFormIsWired) {
 
 TEST(MainElementsTest, MirrorsFollowTheState) {
   Q2MState s;
-  s.sFoldername = "ctf";
-  s.mop2 = {"Rounds", true};
-  prod5(s);
-  ShowCycleView(s);
+  s.modFolder = "ctf";
+  s.option2Caption = {"Rounds", true};
+  enableModControls(s);
+  showCycleView(s);
   EXPECT_EQ(*mirrorOf(s, "sFoldername").text, "ctf");
   EXPECT_EQ(*mirrorOf(s, "mop2").text, "Rounds");
   EXPECT_TRUE(*mirrorOf(s, "mop2").visible);
   EXPECT_TRUE(*mirrorOf(s, "Command7").enabled);
   EXPECT_FALSE(*mirrorOf(s, "List1").visible);
   EXPECT_TRUE(*mirrorOf(s, "cycle").visible);
-  EXPECT_EQ(*mirrorOf(s, "Picture4").tab, TabImage::Picture4a);
+  EXPECT_EQ(*mirrorOf(s, "Picture4").tab, TabImage::CycleActive);
   const Mirror none = mirrorOf(s, "Label12");  // a fixed caption keeps its row
   EXPECT_FALSE(none.enabled || none.visible || none.text || none.tab);
 }
@@ -60,21 +60,21 @@ TEST_F(MainElementsLaunchTest, TheLaunchKeyWorksOnlyWhileTheLaunchButtonIsOn) {
     return std::count_if(platform.log.begin(), platform.log.end(),
                          [](const std::string& entry) { return entry.rfind("start ", 0) == 0; });
   };
-  prod4(state);  // the add-mod dialog turned the mod controls off
-  launchKeyPressed(q2m);
+  disableModControls(state);  // the add-mod dialog turned the mod controls off
+  launchKeyPressed(launcher);
   EXPECT_EQ(starts(), 0);
-  q2m.List2GotFocus();  // the launch button is on again
-  launchKeyPressed(q2m);
+  launcher.modListFocusGained();  // the launch button is on again
+  launchKeyPressed(launcher);
   EXPECT_EQ(starts(), 1);
 }
 
 TEST(InfoPointerTest, WhatEachElementOfTheInfoWindowsIsToTheLink) {
-  for (const forms::Form* form : {&forms::helpForm(), &forms::copyrightForm()}) {
+  for (const forms::Form* form : {&forms::helpForm(), &forms::creditsForm()}) {
     const struct {
       const char* element;
       InfoPointer over;
     } cases[] = {{"Label2", InfoPointer::Link},
-                 {"Label3", InfoPointer::Label3},
+                 {"Label3", InfoPointer::Invitation},
                  {"Label1", InfoPointer::Other},
                  {"Picture2", InfoPointer::Other},
                  {"bar", InfoPointer::Background}};

@@ -1,9 +1,9 @@
 // The main window's buttons, tabs and cycle panel, and the image buttons' hover rules.
 #include <gtest/gtest.h>
 
-#include "logic/hover_rules.h"
 #include "launch.h"
 #include "listfiles.h"
+#include "logic/hover_rules.h"
 #include "logic/main_events.h"
 #include "settings.h"
 #include "start_script.h"
@@ -29,39 +29,40 @@ class MainEventsTest : public testing::LauncherTest {
 };
 
 TEST_F(MainEventsTest, RemoveModDeletesItsRecordAndTurnsTheControlsOff) {
-  ASSERT_EQ(state.List2.currentText(), "ctf");
-  Command7Click(q2m);
+  ASSERT_EQ(state.modList.currentText(), "ctf");
+  removeModClicked(launcher);
   EXPECT_FALSE(exists("tvnFiles/ctf.tvn"));
-  EXPECT_EQ(state.List2.items(), Lines{"dm"});
+  EXPECT_EQ(state.modList.items(), Lines{"dm"});
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "dm/\r\n");
-  EXPECT_FALSE(state.Command7.enabled || state.sfrag.enabled || state.Picture2.enabled);
-  EXPECT_EQ(state.sFoldername, "xatrix") << "the removed mod stays shown";
-  q2m.state.select(ListId::List2, 0);
-  Command7Click(q2m);
+  EXPECT_FALSE(state.removeModButton.enabled || state.fragLimit.enabled ||
+               state.launchButton.enabled);
+  EXPECT_EQ(state.modFolder, "xatrix") << "the removed mod stays shown";
+  launcher.state.select(ListId::ModList, 0);
+  removeModClicked(launcher);
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "\r\n");
 }
 
 TEST_F(MainEventsTest, AddAndEditModTurnTheControlsOffAndShowTheirDialogs) {
-  Command6Click(q2m);
-  EXPECT_FALSE(state.sfrag.enabled);
-  Command8Click(q2m);
-  Command2Click(q2m);
-  EXPECT_EQ(host.shown, (std::vector<Window>{Window::q2mod, Window::q2edit, Window::q2map}));
-  q2m.List2LostFocus();
-  q2m.List2GotFocus();
-  EXPECT_TRUE(state.Picture2.enabled) << "the mod list's focus turns the launch button on";
-  EXPECT_FALSE(state.sfrag.enabled);
+  addModClicked(launcher);
+  EXPECT_FALSE(state.fragLimit.enabled);
+  editModClicked(launcher);
+  addMapClicked(launcher);
+  EXPECT_EQ(host.shown, (std::vector<Window>{Window::AddMod, Window::EditMod, Window::AddMap}));
+  launcher.modListFocusLost();
+  launcher.modListFocusGained();
+  EXPECT_TRUE(state.launchButton.enabled) << "the mod list's focus turns the launch button on";
+  EXPECT_FALSE(state.fragLimit.enabled);
 }
 
 TEST_F(MainEventsTest, RemoveMapWithoutSelectionTellsOnceAndRewritesTheListUnchanged) {
-  Picture5Click(q2m);  // enables "Remove map" even with no map selected
-  state.select(ListId::List1, -1);
-  EXPECT_TRUE(state.Command3.enabled);
+  singleTabClicked(launcher);  // enables "Remove map" even with no map selected
+  state.select(ListId::MapList, -1);
+  EXPECT_TRUE(state.removeMapButton.enabled);
   writeBytes("tvnFiles/maps.tvn", "stale\r\n");
-  Command3Click(q2m);
+  removeMapClicked(launcher);
   EXPECT_EQ(host.messages, Lines{kSelectMapMessage});
   EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm1/q2dm2/\r\n");
-  EXPECT_FALSE(state.Command3.enabled);
+  EXPECT_FALSE(state.removeMapButton.enabled);
 }
 
 // Every list write that fails is told, and the list on screen stays what its file holds: a step
@@ -70,24 +71,24 @@ TEST_F(MainEventsTest, EveryListWriteThatFailsIsToldAndKeepsTheList) {
   using Fault = testing::FaultyPlatform::Fault;
   testing::FaultyPlatform faulty;
   testing::RecordingHost otherHost;
-  Q2M other(faulty, otherHost);
+  Launcher other(faulty, otherHost);
   loadSequence(other);
-  Picture4Click(other);
-  other.state.select(ListId::List3c, 0);
-  plusClick(other);
-  plusClick(other);
-  Picture5Click(other);
+  cycleTabClicked(other);
+  other.state.select(ListId::OfferedMapList, 0);
+  addToCycleClicked(other);
+  addToCycleClicked(other);
+  singleTabClicked(other);
   const struct {
     const char* name;
-    void (*click)(Q2M&);
+    void (*click)(Launcher&);
     ListId list;
     const char* file;
   } cases[] = {
-      {"remove map", Command3Click, ListId::List1, "maps.tvn"},
-      {"remove from the cycle", minusClick, ListId::List4c, "mapcycle.tvn"},
-      {"add to the cycle", plusClick, ListId::List4c, "mapcycle.tvn"},
-      {"clear the cycle", clearClick, ListId::List4c, "mapcycle.tvn"},
-      {"remove mod", Command7Click, ListId::List2, "mods.tvn"},
+      {"remove map", removeMapClicked, ListId::MapList, "maps.tvn"},
+      {"remove from the cycle", removeFromCycleClicked, ListId::CycleList, "mapcycle.tvn"},
+      {"add to the cycle", addToCycleClicked, ListId::CycleList, "mapcycle.tvn"},
+      {"clear the cycle", clearCycleClicked, ListId::CycleList, "mapcycle.tvn"},
+      {"remove mod", removeModClicked, ListId::ModList, "mods.tvn"},
   };
   const Fault readOnly = Fault::None;  // no step fails: the file itself is read-only
   for (const auto& c : cases) {
@@ -98,7 +99,7 @@ TEST_F(MainEventsTest, EveryListWriteThatFailsIsToldAndKeepsTheList) {
       const Lines items = other.state.list(c.list).items();
       ASSERT_FALSE(items.empty());
       other.state.select(c.list, 0);
-      other.state.select(ListId::List3c, 1);
+      other.state.select(ListId::OfferedMapList, 1);
       otherHost.messages.clear();
       faulty.fault = fault;
       if (fault == readOnly) setReadOnly(file, true);
@@ -113,12 +114,12 @@ TEST_F(MainEventsTest, EveryListWriteThatFailsIsToldAndKeepsTheList) {
     }
   }
   // Once the file can be written again, the same clicks change list and file alike.
-  Command7Click(other);
-  EXPECT_EQ(other.state.List2.items(), Lines{"dm"});
+  removeModClicked(other);
+  EXPECT_EQ(other.state.modList.items(), Lines{"dm"});
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "dm/\r\n");
   EXPECT_FALSE(exists("tvnFiles/ctf.tvn"));
-  clearClick(other);
-  EXPECT_TRUE(other.state.List4c.items().empty());
+  clearCycleClicked(other);
+  EXPECT_TRUE(other.state.cycleList.items().empty());
   EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "\r\n");
 }
 
@@ -127,14 +128,14 @@ TEST_F(MainEventsTest, EveryListWriteThatFailsIsToldAndKeepsTheList) {
 TEST_F(MainEventsTest, ACycleWhoseFirstMapIsNamedLikeThePlaceholderStays) {
   writeBytes("tvnFiles/mapcycle.tvn", "List4c/q2dm1/\r\n");
   testing::RecordingHost otherHost;
-  Q2M other(platform, otherHost);
+  Launcher other(platform, otherHost);
   loadSequence(other);
-  ASSERT_EQ(other.state.List4c.items(), (Lines{"List4c", "q2dm1"}));
+  ASSERT_EQ(other.state.cycleList.items(), (Lines{"List4c", "q2dm1"}));
   for (int round = 0; round < 2; ++round) {
-    Picture5Click(other);
-    Picture4Click(other);
+    singleTabClicked(other);
+    cycleTabClicked(other);
   }
-  EXPECT_EQ(other.state.List4c.items(), (Lines{"List4c", "q2dm1"}));
+  EXPECT_EQ(other.state.cycleList.items(), (Lines{"List4c", "q2dm1"}));
   EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "List4c/q2dm1/\r\n");
 }
 
@@ -143,70 +144,70 @@ TEST_F(MainEventsTest, ACycleWhoseFirstMapIsNamedLikeThePlaceholderStays) {
 TEST_F(MainEventsTest, AUserSelectionInTheModListLoadsTheModWithoutTheFocus) {
   writeRecord("dm",
               recordLines(ModFields{}, {"7", "0", "0", "0", "0", "0", "0", "0", "0", "", "0"}));
-  q2m.List2LostFocus();  // another window became active
-  q2m.List2SelectedByUser(1);
-  EXPECT_EQ(state.List2.currentText(), "dm");
-  EXPECT_EQ(state.sfrag.text, "7");
+  launcher.modListFocusLost();  // another window became active
+  launcher.modListRowSelected(1);
+  EXPECT_EQ(state.modList.currentText(), "dm");
+  EXPECT_EQ(state.fragLimit.text, "7");
   EXPECT_EQ(readBytes("tvnFiles/ctf.tvn"), testing::crlf(recordLines(ModFields{})));
-  q2m.List2GotFocus();  // the focus arrives after the press
-  q2m.List2LostFocus();
-  state.setText(TextId::sfrag, "9");
+  launcher.modListFocusGained();  // the focus arrives after the press
+  launcher.modListFocusLost();
+  state.setText(TextId::FragLimit, "9");
   EXPECT_EQ(recordFileLines("dm")[12], "9");
   EXPECT_EQ(recordFileLines("ctf")[12], "0");
 }
 
 TEST_F(MainEventsTest, RemoveMapKeepsTheTitleUntilAnotherMapIsSelected) {
-  state.select(ListId::List1, 0);
-  ASSERT_EQ(state.m, "The Edge");
-  Command3Click(q2m);
-  EXPECT_EQ(state.List1.items(), Lines{"q2dm2"});
-  EXPECT_EQ(state.List1.selectedIndex(), -1);
-  EXPECT_EQ(state.m, "The Edge");
+  state.select(ListId::MapList, 0);
+  ASSERT_EQ(state.mapTitle, "The Edge");
+  removeMapClicked(launcher);
+  EXPECT_EQ(state.mapList.items(), Lines{"q2dm2"});
+  EXPECT_EQ(state.mapList.selectedIndex(), -1);
+  EXPECT_EQ(state.mapTitle, "The Edge");
   EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm2/\r\n");
   EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(MainEventsTest, TabsSwitchTheViewAndTheMapButtons) {
-  Picture4Click(q2m);
-  EXPECT_TRUE(state.cycle.visible);
-  EXPECT_FALSE(state.List1.visible);
-  EXPECT_FALSE(state.Command2.enabled || state.Command3.enabled);
-  EXPECT_EQ(state.m, "");
-  EXPECT_EQ(state.List3c.items(), (Lines{"q2dm1", "q2dm2"}));
+  cycleTabClicked(launcher);
+  EXPECT_TRUE(state.cyclePanel.visible);
+  EXPECT_FALSE(state.mapList.visible);
+  EXPECT_FALSE(state.addMapButton.enabled || state.removeMapButton.enabled);
+  EXPECT_EQ(state.mapTitle, "");
+  EXPECT_EQ(state.offeredMapList.items(), (Lines{"q2dm1", "q2dm2"}));
   // A map added in cycle view is offered only once the cycle view is entered again.
-  appendByReparse(platform, at("tvnFiles/maps.tvn"), state.List1, "q2dm3");
-  EXPECT_EQ(state.List3c.count(), 2);
-  Picture5Click(q2m);
-  EXPECT_TRUE(state.List1.visible);
-  EXPECT_TRUE(state.Command2.enabled && state.Command3.enabled);
-  EXPECT_EQ(state.Picture5, TabImage::Picture3a);
-  Picture4Click(q2m);
-  EXPECT_EQ(state.List3c.items(), (Lines{"q2dm1", "q2dm2", "q2dm3"}));
+  appendByReparse(platform, at("tvnFiles/maps.tvn"), state.mapList, "q2dm3");
+  EXPECT_EQ(state.offeredMapList.count(), 2);
+  singleTabClicked(launcher);
+  EXPECT_TRUE(state.mapList.visible);
+  EXPECT_TRUE(state.addMapButton.enabled && state.removeMapButton.enabled);
+  EXPECT_EQ(state.singleMapTab, TabImage::SingleActive);
+  cycleTabClicked(launcher);
+  EXPECT_EQ(state.offeredMapList.items(), (Lines{"q2dm1", "q2dm2", "q2dm3"}));
 }
 
 TEST_F(MainEventsTest, BuildingTheCycle) {
-  Picture4Click(q2m);
-  clearClick(q2m);
+  cycleTabClicked(launcher);
+  clearCycleClicked(launcher);
   EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "\r\n");
-  state.select(ListId::List3c, 1);
-  EXPECT_TRUE(state.plus.enabled);
-  plusClick(q2m);
-  plusClick(q2m);
+  state.select(ListId::OfferedMapList, 1);
+  EXPECT_TRUE(state.addToCycleButton.enabled);
+  addToCycleClicked(launcher);
+  addToCycleClicked(launcher);
   EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "q2dm2/q2dm2/\r\n");
-  state.select(ListId::List3c, -1);
-  plusClick(q2m);  // plus stays on and adds the empty current text
-  EXPECT_EQ(state.List4c.items(), (Lines{"q2dm2", "q2dm2", ""}));
-  state.select(ListId::List4c, 0);
-  EXPECT_TRUE(state.minus.enabled);
-  minusClick(q2m);
+  state.select(ListId::OfferedMapList, -1);
+  addToCycleClicked(launcher);  // plus stays on and adds the empty current text
+  EXPECT_EQ(state.cycleList.items(), (Lines{"q2dm2", "q2dm2", ""}));
+  state.select(ListId::CycleList, 0);
+  EXPECT_TRUE(state.removeFromCycleButton.enabled);
+  removeFromCycleClicked(launcher);
   EXPECT_EQ(readBytes("tvnFiles/mapcycle.tvn"), "q2dm2//\r\n");
-  EXPECT_FALSE(state.minus.enabled);
-  minusClick(q2m);  // nothing selected: told once, the file rewritten as it is
+  EXPECT_FALSE(state.removeFromCycleButton.enabled);
+  removeFromCycleClicked(launcher);  // nothing selected: told once, the file rewritten as it is
   EXPECT_EQ(host.messages, Lines{kSelectMapMessage});
-  clearClick(q2m);
-  Q2M restarted(platform, host);
+  clearCycleClicked(launcher);
+  Launcher restarted(platform, host);
   loadSequence(restarted);
-  EXPECT_TRUE(restarted.state.List4c.items().empty());
+  EXPECT_TRUE(restarted.state.cycleList.items().empty());
 }
 
 TEST(HoverRulesTest, WhatEachPointerMoveDoesToTheHoverImage) {
@@ -238,14 +239,14 @@ class LaunchMenuTest : public testing::LauncherTest {};
 TEST_F(LaunchMenuTest, CopyAndSaveTheCommandLineOfTheLaunch) {
   writeDataFolder("q2dm1/", "ctf/");
   ModFields ctf;
-  ctf.fname = "ctf";
+  ctf.folderName = "ctf";
   writeRecord("ctf", testing::recordLines(ctf));
   startUp();
-  state.setText(TextId::Text1, "it's 100% $fun");
-  copyCommandLine(q2m);
+  state.setText(TextId::ServerName, "it's 100% $fun");
+  copyCommandLine(launcher);
   EXPECT_EQ(host.copied, std::vector<std::string>{commandLine(state)});
 
-  const std::string suffix = startScriptSuffix(q2m);
+  const std::string suffix = startScriptSuffix(launcher);
 #ifdef _WIN32
   EXPECT_EQ(suffix, ".cmd");
   const ScriptShell shell = ScriptShell::Cmd;
@@ -253,12 +254,12 @@ TEST_F(LaunchMenuTest, CopyAndSaveTheCommandLineOfTheLaunch) {
   EXPECT_EQ(suffix, ".sh");
   const ScriptShell shell = ScriptShell::Posix;
 #endif
-  ASSERT_TRUE(saveStartScript(q2m, at("start" + suffix)));
+  ASSERT_TRUE(saveStartScript(launcher, at("start" + suffix)));
   EXPECT_EQ(readBytes("start" + suffix), startScript(shell, dir(), commandLine(state)));
   EXPECT_TRUE(host.messages.empty());
 
   const std::string nowhere = at("no-such-folder/start" + suffix);
-  EXPECT_FALSE(saveStartScript(q2m, nowhere));
+  EXPECT_FALSE(saveStartScript(launcher, nowhere));
   EXPECT_EQ(host.messages,
             std::vector<std::string>{"Tavrin Fragstart can't write the file " + nowhere + "."});
 }

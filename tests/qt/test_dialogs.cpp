@@ -48,7 +48,7 @@ class DialogsTest : public QObject {
     Program program;
     QWidget* w = &startAndShow(program);
     QTest::mouseClick(element(w, "Command2"), Qt::LeftButton);
-    QWidget* dialog = program.host().dialog(Window::q2map);
+    QWidget* dialog = program.host().dialog(Window::AddMap);
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QString("Add map"));
     QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -56,7 +56,7 @@ class DialogsTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), text);
     QTest::keyClicks(text, " q2dm1 ");
     QTest::keyClick(text, Qt::Key_Return, Qt::ShiftModifier);
-    QTRY_VERIFY(!program.host().dialog(Window::q2map));
+    QTRY_VERIFY(!program.host().dialog(Window::AddMap));
     QCOMPARE(dir.read("tvnFiles/maps.tvn"), QByteArray("q2dm2/q2dm1/\r\n"));
     QCOMPARE(element<QListView>(w, "List1")->model()->rowCount(), 2);
     QCOMPARE(element<QListView>(w, "List1")->model()->index(0, 0).data().toString(),
@@ -69,11 +69,11 @@ class DialogsTest : public QObject {
     Program program;
     QWidget* w = &startAndShow(program);
     QTest::mouseClick(element(w, "Command2"), Qt::LeftButton);
-    QVERIFY(program.host().dialog(Window::q2map));
-    clickQuit(program.host().dialog(Window::q2map));
-    QTRY_VERIFY(!program.host().dialog(Window::q2map));
+    QVERIFY(program.host().dialog(Window::AddMap));
+    clickQuit(program.host().dialog(Window::AddMap));
+    QTRY_VERIFY(!program.host().dialog(Window::AddMap));
     QVERIFY(!QFileInfo::exists(dir.path("tvnFiles/maps.tvn")));
-    QVERIFY(program.q2m().state.List1.items().empty());
+    QVERIFY(program.launcher().state.mapList.items().empty());
   }
 
   void addingAModWithOptionOne() {
@@ -81,7 +81,7 @@ class DialogsTest : public QObject {
     Program program;
     QWidget* w = &startAndShow(program);
     QTest::mouseClick(element(w, "Command6"), Qt::LeftButton);
-    QWidget* dialog = program.host().dialog(Window::q2mod);
+    QWidget* dialog = program.host().dialog(Window::AddMod);
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QTRY_COMPARE(QApplication::focusWidget(), element(dialog, "opck3"));
@@ -103,7 +103,7 @@ class DialogsTest : public QObject {
     prefix->selectAll();
     QTest::keyClicks(prefix, " +set capturelimit ");
     clickQuit(dialog);
-    QTRY_VERIFY(!program.host().dialog(Window::q2mod));
+    QTRY_VERIFY(!program.host().dialog(Window::AddMod));
     QCOMPARE(dir.read("tvnFiles/CTF.tvn"), crlf({"ctf",
                                                  "Capturelimit",
                                                  "+set capturelimit",
@@ -140,7 +140,7 @@ class DialogsTest : public QObject {
     QWidget* w = &startAndShow(program);
     QVERIFY(element(w, "Command8")->isEnabled());
     QTest::mouseClick(element(w, "Command8"), Qt::LeftButton);
-    QWidget* dialog = program.host().dialog(Window::q2edit);
+    QWidget* dialog = program.host().dialog(Window::EditMod);
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QString("Edit mod"));
     QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -152,22 +152,22 @@ class DialogsTest : public QObject {
     QTest::keyClicks(folder, "ctf2");
     // Opening it again only brings it to the front, with what was typed.
     QTest::mouseClick(element(w, "Command8"), Qt::LeftButton);
-    QCOMPARE(program.host().dialog(Window::q2edit), dialog);
+    QCOMPARE(program.host().dialog(Window::EditMod), dialog);
     QCOMPARE(folder->text(), QString("ctf2"));
     clickQuit(dialog);
-    QTRY_VERIFY(!program.host().dialog(Window::q2edit));
+    QTRY_VERIFY(!program.host().dialog(Window::EditMod));
     QStringList expected = record("ctf2", "5");
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(expected));
-    QCOMPARE(program.q2m().state.List2.selectedIndex(), -1);
+    QCOMPARE(program.launcher().state.modList.selectedIndex(), -1);
   }
 
   void everyDialogShowsItsLabelsAsTyped_data() {
     QTest::addColumn<int>("dialog");
-    QTest::newRow("add map") << int(Window::q2map);
-    QTest::newRow("add mod") << int(Window::q2mod);
-    QTest::newRow("edit mod") << int(Window::q2edit);
+    QTest::newRow("add map") << int(Window::AddMap);
+    QTest::newRow("add mod") << int(Window::AddMod);
+    QTest::newRow("edit mod") << int(Window::EditMod);
     QTest::newRow("help") << int(Window::Help);
-    QTest::newRow("credits") << int(Window::copyright);
+    QTest::newRow("credits") << int(Window::Credits);
   }
   void everyDialogShowsItsLabelsAsTyped() {
     QFETCH(int, dialog);
@@ -185,7 +185,7 @@ class DialogsTest : public QObject {
     for (const QLabel* label : labels) {
       QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
     }
-    if (dialog == int(Window::q2edit)) {
+    if (dialog == int(Window::EditMod)) {
       QCOMPARE(element<QLineEdit>(shown, "fname")->text(), QString("<b>ctf"));  // as it stands
     }
   }
@@ -197,16 +197,17 @@ class DialogsTest : public QObject {
     Program program;
     QWidget* w = &startAndShow(program);
     QTest::mouseClick(element(w, "Command2"), Qt::LeftButton);
-    QWidget* dialog = program.host().dialog(Window::q2map);
+    QWidget* dialog = program.host().dialog(Window::AddMap);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     auto* text = element<QLineEdit>(dialog, "Text1");
     QGuiApplication::clipboard()->setText("base1\r\nq2dm2");
     QTest::keySequence(text, QKeySequence::Paste);
     QCOMPARE(text->text(), QString("base1"));
     QTest::keyClick(text, Qt::Key_Return);
-    QTRY_VERIFY(!program.host().dialog(Window::q2map));
+    QTRY_VERIFY(!program.host().dialog(Window::AddMap));
     QCOMPARE(dir.read("tvnFiles/maps.tvn"), QByteArray("q2dm2/base1/\r\n"));
-    QCOMPARE(program.q2m().state.List1.items(), (std::vector<std::string>{"base1", "q2dm2"}));
+    QCOMPARE(program.launcher().state.mapList.items(),
+             (std::vector<std::string>{"base1", "q2dm2"}));
   }
 
   void aPastedFolderKeepsItsFirstLine() {
@@ -217,7 +218,7 @@ class DialogsTest : public QObject {
     Program program;
     QWidget* w = &startAndShow(program);
     QTest::mouseClick(element(w, "Command8"), Qt::LeftButton);
-    QWidget* dialog = program.host().dialog(Window::q2edit);
+    QWidget* dialog = program.host().dialog(Window::EditMod);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     auto* folder = element<QLineEdit>(dialog, "fname");
     folder->selectAll();
@@ -225,7 +226,7 @@ class DialogsTest : public QObject {
     QTest::keySequence(folder, QKeySequence::Paste);
     QCOMPARE(folder->text(), QString("ctf2"));
     clickQuit(dialog);
-    QTRY_VERIFY(!program.host().dialog(Window::q2edit));
+    QTRY_VERIFY(!program.host().dialog(Window::EditMod));
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf2", "5")));
   }
 
@@ -234,13 +235,13 @@ class DialogsTest : public QObject {
     Program program;
     QWidget* w = &startAndShow(program);
     QTest::mouseClick(element(w, "Command6"), Qt::LeftButton);
-    QWidget* dialog = program.host().dialog(Window::q2mod);
+    QWidget* dialog = program.host().dialog(Window::AddMod);
     QTest::keyClicks(element(dialog, "mname"), "X");
     dialog->close();
-    QTRY_VERIFY(!program.host().dialog(Window::q2mod));
+    QTRY_VERIFY(!program.host().dialog(Window::AddMod));
     QVERIFY(!QFileInfo::exists(dir.path("tvnFiles/mods.tvn")));
-    program.host().showWindow(Window::q2mod);
-    QCOMPARE(element<QLineEdit>(program.host().dialog(Window::q2mod), "mname")->text(),
+    program.host().showWindow(Window::AddMod);
+    QCOMPARE(element<QLineEdit>(program.host().dialog(Window::AddMod), "mname")->text(),
              QString("Deathmatch"));
   }
 
@@ -251,13 +252,13 @@ class DialogsTest : public QObject {
     Program program;
     QWidget* w = &startAndShow(program);
     QTest::mouseClick(element(w, "Command8"), Qt::LeftButton);
-    QWidget* dialog = program.host().dialog(Window::q2edit);
+    QWidget* dialog = program.host().dialog(Window::EditMod);
     QVERIFY(dialog);
     QTest::keyClicks(element(dialog, "fname"), "changed");
     dialog->close();
-    QTRY_VERIFY(!program.host().dialog(Window::q2edit));
+    QTRY_VERIFY(!program.host().dialog(Window::EditMod));
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf", "5")));
-    QCOMPARE(program.q2m().state.List2.currentText(), std::string("ctf"));
+    QCOMPARE(program.launcher().state.modList.currentText(), std::string("ctf"));
   }
 
   void helpAndCreditsStayOpenTogetherWhileTheMainWindowIsUsed() {
@@ -268,7 +269,7 @@ class DialogsTest : public QObject {
     QTest::mouseClick(element(w, "Command5"), Qt::LeftButton);
     QTest::mouseClick(element(w, "Command4"), Qt::LeftButton);
     QWidget* help = program.host().dialog(Window::Help);
-    QWidget* credits = program.host().dialog(Window::copyright);
+    QWidget* credits = program.host().dialog(Window::Credits);
     QVERIFY(help && credits && help->isVisible() && credits->isVisible());
     QTest::mouseClick(element(w, "Picture4"), Qt::LeftButton);  // the main window goes on
     QVERIFY(element(w, "cycle")->isVisible());
@@ -313,11 +314,11 @@ class DialogsTest : public QObject {
     QWidget* w = &startAndShow(program);
     QTest::mouseClick(element(w, "Command4"), Qt::LeftButton);
     QTest::mouseClick(element(w, "Command2"), Qt::LeftButton);
-    QVERIFY(program.host().dialog(Window::copyright));
-    QCOMPARE(program.host().dialog(Window::copyright)->windowTitle(), QString("Credits"));
+    QVERIFY(program.host().dialog(Window::Credits));
+    QCOMPARE(program.host().dialog(Window::Credits)->windowTitle(), QString("Credits"));
     w->close();
-    QTRY_VERIFY(!program.host().dialog(Window::copyright));
-    QTRY_VERIFY(!program.host().dialog(Window::q2map));
+    QTRY_VERIFY(!program.host().dialog(Window::Credits));
+    QTRY_VERIFY(!program.host().dialog(Window::AddMap));
     QCOMPARE(dir.read("tvnFiles/settings.tvn"), crlf({"-1", "-1", "", "S"}));
   }
 };

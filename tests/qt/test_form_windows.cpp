@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "qt/form_window.h"
-#include "qt/style.h"
-#include "qt/widgets.h"
 #include "launch.h"
 #include "logic/launch_menu.h"
+#include "qt/form_window.h"
 #include "qt/main_window.h"
 #include "qt/program.h"
+#include "qt/style.h"
+#include "qt/widgets.h"
 #include "view_fixture.h"
 
 namespace tfp::qt {
@@ -92,7 +92,7 @@ class FormWindowsTest : public QObject {
  private:
   // The window of the row's form: the main window, or a dialog opened over it.
   static FormWindow* windowOf(Program& program, Window which) {
-    if (which == Window::Q2M) return &program.mainWindow();
+    if (which == Window::Main) return &program.mainWindow();
     program.host().showWindow(which);
     return static_cast<FormWindow*>(program.host().dialog(which));
   }
@@ -100,12 +100,12 @@ class FormWindowsTest : public QObject {
  private slots:
   void everyElementIsBuiltFromItsRow_data() {
     QTest::addColumn<int>("window");
-    QTest::newRow("main window") << int(Window::Q2M);
-    QTest::newRow("add map") << int(Window::q2map);
-    QTest::newRow("add mod") << int(Window::q2mod);
-    QTest::newRow("edit mod") << int(Window::q2edit);
+    QTest::newRow("main window") << int(Window::Main);
+    QTest::newRow("add map") << int(Window::AddMap);
+    QTest::newRow("add mod") << int(Window::AddMod);
+    QTest::newRow("edit mod") << int(Window::EditMod);
     QTest::newRow("help") << int(Window::Help);
-    QTest::newRow("credits") << int(Window::copyright);
+    QTest::newRow("credits") << int(Window::Credits);
   }
   void everyElementIsBuiltFromItsRow() {
     QFETCH(int, window);
@@ -141,10 +141,11 @@ class FormWindowsTest : public QObject {
       }
       // START SERVER's images show the command line a click runs as their tool tip.
       const bool launchImage =
-          window == int(Window::Q2M) && (row.name == "Picture2" || row.name == "Picture3");
-      QCOMPARE(widget->toolTip(), launchImage ? QString::fromStdString(logic::launchToolTip(program.q2m()))
-                                              : qText(row.toolTip));
-      if (window != int(Window::Q2M)) {  // the main window shows its state before it opens
+          window == int(Window::Main) && (row.name == "Picture2" || row.name == "Picture3");
+      QCOMPARE(widget->toolTip(),
+               launchImage ? QString::fromStdString(logic::launchToolTip(program.launcher()))
+                           : qText(row.toolTip));
+      if (window != int(Window::Main)) {  // the main window shows its state before it opens
         QVERIFY2(widget->isHidden() == !row.visible, name);
         QVERIFY2(widget->isEnabled() == row.enabled, name);
       }
@@ -198,7 +199,7 @@ class FormWindowsTest : public QObject {
     // "Add mod to list" turns the mod controls and the launch button off; its dialog goes again.
     QTest::mouseClick(w.widget("Command6"), Qt::LeftButton);
     QVERIFY(!w.widget("Picture2")->isEnabled());
-    program.host().dialog(Window::q2mod)->close();
+    program.host().dialog(Window::AddMod)->close();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_Return, Qt::ControlModifier);

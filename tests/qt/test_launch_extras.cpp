@@ -17,8 +17,8 @@
 
 #include "logic/launch_menu.h"
 #include "logic/main_events.h"
-#include "qt/main_window.h"
 #include "platform/command_line.h"
+#include "qt/main_window.h"
 #include "qt/program.h"
 #include "view_fixture.h"
 
@@ -69,7 +69,7 @@ class LaunchExtrasTest : public QObject {
   }
   static QWidget* openAddMap(Program& program, MainWindow& w) {
     QTest::mouseClick(element(&w, "Command2"), Qt::LeftButton);
-    QWidget* dialog = program.host().dialog(Window::q2map);
+    QWidget* dialog = program.host().dialog(Window::AddMap);
     if (dialog && !QTest::qWaitForWindowActive(dialog)) return nullptr;
     return dialog;
   }
@@ -168,11 +168,11 @@ class LaunchExtrasTest : public QObject {
     QVERIFY(!popup->isVisible());
     if (openAfterEnter) {
       QCOMPARE(box->text(), boxAfterEnter);
-      QVERIFY(program.host().dialog(Window::q2map));
+      QVERIFY(program.host().dialog(Window::AddMap));
       QVERIFY(!QFileInfo::exists(dir.path("tvnFiles/maps.tvn")));
       press(box, Qt::Key_Return);
     }
-    QTRY_VERIFY(!program.host().dialog(Window::q2map));
+    QTRY_VERIFY(!program.host().dialog(Window::AddMap));
     QCOMPARE(dir.read("tvnFiles/maps.tvn"), mapsAtTheEnd);
   }
 
@@ -247,8 +247,9 @@ class LaunchExtrasTest : public QObject {
     QTRY_VERIFY(menu->isVisible());
     QStringList texts;
     for (const QAction* action : menu->actions()) texts.append(action->text());
-    QCOMPARE(texts, QStringList({logic::kCopyCommandLine, logic::kSaveStartScript, "", logic::kAutomaticEngineCaption,
-                                 "Original Quake II", "Yamagi Quake II", "Q2PRO"}));
+    QCOMPARE(texts, QStringList({logic::kCopyCommandLine, logic::kSaveStartScript, "",
+                                 logic::kAutomaticEngineCaption, "Original Quake II",
+                                 "Yamagi Quake II", "Q2PRO"}));
     QGuiApplication::clipboard()->setText("before");
     clickAction(menu, logic::kCopyCommandLine);
     QTRY_VERIFY(!menu->isVisible());
@@ -306,7 +307,7 @@ class LaunchExtrasTest : public QObject {
     if (!launchEnabled) {
       // "Add mod to list" turns the mod controls off; the main window is active again after.
       QTest::mouseClick(element(&w, "Command6"), Qt::LeftButton);
-      QVERIFY(program.host().dialog(Window::q2mod));
+      QVERIFY(program.host().dialog(Window::AddMod));
       w.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&w));
     }

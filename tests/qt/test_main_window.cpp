@@ -11,9 +11,9 @@
 #include <QTextDocument>
 #include <functional>
 
-#include "qt/style.h"
 #include "qt/main_window.h"
 #include "qt/program.h"
+#include "qt/style.h"
 #include "view_fixture.h"
 
 namespace tfp::qt {
@@ -57,7 +57,7 @@ class MainWindowTest : public QObject {
     Program program;
     MainWindow& w = startAndShow(program);
     QTRY_COMPARE(QApplication::focusWidget(), element(&w, "List2"));
-    QVERIFY(program.q2m().state.focuscontr);
+    QVERIFY(program.launcher().state.modListHasFocus);
     QVERIFY(QFileInfo(dir.path("tvnFiles")).isDir());
     QVERIFY(!element(&w, "Command2")->isEnabled());
     QVERIFY(!element(&w, "Command3")->isEnabled());
@@ -80,17 +80,17 @@ class MainWindowTest : public QObject {
     Program program;
     MainWindow& w = startAndShow(program);
     clickRow(element<QListView>(&w, "List2"), 0);
-    auto* sfrag = element<QLineEdit>(&w, "sfrag");
-    QCOMPARE(sfrag->text(), QString("5"));
-    QVERIFY(sfrag->isEnabled());
+    auto* fragLimit = element<QLineEdit>(&w, "sfrag");
+    QCOMPARE(fragLimit->text(), QString("5"));
+    QVERIFY(fragLimit->isEnabled());
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf", "5")));
-    QTest::mouseClick(sfrag, Qt::LeftButton);
-    QVERIFY(!program.q2m().state.focuscontr);
-    QTest::keyClick(sfrag, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(sfrag, "20");
+    QTest::mouseClick(fragLimit, Qt::LeftButton);
+    QVERIFY(!program.launcher().state.modListHasFocus);
+    QTest::keyClick(fragLimit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fragLimit, "20");
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf", "20")));
-    QTest::keyClicks(sfrag, "45");  // three characters at most
-    QCOMPARE(sfrag->text(), QString("204"));
+    QTest::keyClicks(fragLimit, "45");  // three characters at most
+    QCOMPARE(fragLimit->text(), QString("204"));
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf", "204")));
   }
 
@@ -103,7 +103,7 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), list);
     QCOMPARE(element<QLineEdit>(&w, "sfrag")->text(), QString("5"));
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(program.q2m().state.List2.currentText(), std::string("dm"));
+    QCOMPARE(program.launcher().state.modList.currentText(), std::string("dm"));
     QCOMPARE(element<QLineEdit>(&w, "sfrag")->text(), QString("7"));
     QCOMPARE(element<QLabel>(&w, "sFoldername")->text(), QString("dm"));
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf", "5")));
@@ -189,7 +189,7 @@ class MainWindowTest : public QObject {
     };
     for (const auto& [name, attempt] : attempts) {
       attempt();
-      QVERIFY2(program.q2m().state.List2.currentText() == "ctf", name);
+      QVERIFY2(program.launcher().state.modList.currentText() == "ctf", name);
       QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
       QCOMPARE(element<QLineEdit>(&w, "sfrag")->text(), QString("5"));
     }
@@ -362,10 +362,10 @@ class MainWindowTest : public QObject {
       QCOMPARE(edit->cursorPosition(), int(shown.size()));
       QCOMPARE(edits.size(), changes);
       if (changes) QCOMPARE(edits[0][0].toString(), shown);
-      const TextId id = box == "Text1"   ? TextId::Text1
-                        : box == "sfrag" ? TextId::sfrag
-                                         : TextId::scfgfile;
-      QCOMPARE(QString::fromStdString(program.q2m().state.text(id).text), shown);
+      const TextId id = box == "Text1"   ? TextId::ServerName
+                        : box == "sfrag" ? TextId::FragLimit
+                                         : TextId::ConfigFile;
+      QCOMPARE(QString::fromStdString(program.launcher().state.text(id).text), shown);
       QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(ctfRecord));
       w.close();
     }
@@ -378,7 +378,7 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<int>("dialog");
     QTest::newRow("help") << "Command5" << int(Window::Help);
-    QTest::newRow("add map") << "Command2" << int(Window::q2map);
+    QTest::newRow("add map") << "Command2" << int(Window::AddMap);
   }
   void aModClickedWhileAnotherWindowIsActiveIsLoaded() {
     QFETCH(QString, opener);
@@ -392,19 +392,19 @@ class MainWindowTest : public QObject {
     QWidget* other = program.host().dialog(static_cast<Window>(dialog));
     QVERIFY(other);
     QVERIFY(QTest::qWaitForWindowActive(other));
-    QVERIFY(!program.q2m().state.focuscontr);  // the list lost the focus
+    QVERIFY(!program.launcher().state.modListHasFocus);  // the list lost the focus
     clickRow(element<QListView>(&w, "List2"), 1);
     QVERIFY(!w.isActiveWindow());  // the press came first
-    QCOMPARE(program.q2m().state.List2.currentText(), std::string("dm"));
+    QCOMPARE(program.launcher().state.modList.currentText(), std::string("dm"));
     QCOMPARE(element<QLineEdit>(&w, "sfrag")->text(), QString("7"));
     QCOMPARE(element<QLabel>(&w, "sFoldername")->text(), QString("dm"));
     // The window system activates the window after the press; then the user types a limit.
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* sfrag = element<QLineEdit>(&w, "sfrag");
-    QTest::mouseClick(sfrag, Qt::LeftButton);
-    QTest::keyClick(sfrag, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(sfrag, "20");
+    auto* fragLimit = element<QLineEdit>(&w, "sfrag");
+    QTest::mouseClick(fragLimit, Qt::LeftButton);
+    QTest::keyClick(fragLimit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fragLimit, "20");
     QCOMPARE(dir.read("tvnFiles/dm.tvn"), crlf(record("dm", "20")));
     QCOMPARE(dir.read("tvnFiles/ctf.tvn"), crlf(record("ctf", "5")));
   }

@@ -104,7 +104,7 @@ QMap<QString, QByteArray> filesIn(const QString& folder) {
 
 QStringList record(const QString& folder, const QString& fraglimit, const QString& close) {
   ModFields fields;
-  fields.fname = bytes(folder);
+  fields.folderName = bytes(folder);
   QStringList record;
   for (const std::string& line : tfp::testing::recordLines(
            fields, {bytes(fraglimit), "0", "0", "0", "0", "0", "0", "0", "0", "", bytes(close)})) {

@@ -15,18 +15,18 @@ std::string crlf(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> recordLines(const ModFields& f, const std::vector<std::string>& settings) {
-  std::vector<std::string> lines = {f.fname,
-                                    f.opcpt1,
-                                    f.opcl1,
-                                    std::to_string(f.opck1),
-                                    f.opcpt2,
-                                    f.opcl2,
-                                    std::to_string(f.opck2),
-                                    f.opcpt3,
-                                    f.opcl3,
-                                    std::to_string(f.opck3),
-                                    std::to_string(f.cfgck),
-                                    f.cfgfile};
+  std::vector<std::string> lines = {f.folderName,
+                                    f.option1Caption,
+                                    f.option1Prefix,
+                                    std::to_string(f.option1On),
+                                    f.option2Caption,
+                                    f.option2Prefix,
+                                    std::to_string(f.option2On),
+                                    f.option3Caption,
+                                    f.option3Prefix,
+                                    std::to_string(f.option3On),
+                                    std::to_string(f.extraCommandLineOn),
+                                    f.extraCommandLine};
   lines.insert(lines.end(), settings.begin(), settings.end());
   return lines;
 }

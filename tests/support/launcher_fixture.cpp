@@ -9,14 +9,14 @@ namespace tfp::testing {
 
 Q2MState workedExampleState() {
   Q2MState s;
-  s.sFoldername = "ctf";
-  s.setText(TextId::smaxcl, "16");
-  s.setText(TextId::Text1, " My Server ");
-  s.List1.addItems({"q2dm1", "q2ctf1"});
-  s.select(ListId::List1, 0);
-  s.setCheck(CheckId::sweapons, 1);
-  s.setText(TextId::sfrag, "20");
-  s.setText(TextId::stime, "15");
+  s.modFolder = "ctf";
+  s.setText(TextId::MaxClients, "16");
+  s.setText(TextId::ServerName, " My Server ");
+  s.mapList.addItems({"q2dm1", "q2ctf1"});
+  s.select(ListId::MapList, 0);
+  s.setCheck(CheckId::WeaponsStay, 1);
+  s.setText(TextId::FragLimit, "20");
+  s.setText(TextId::TimeLimit, "15");
   return s;
 }
 
@@ -45,8 +45,8 @@ std::vector<std::string> LauncherTest::recordFileLines(const std::string& mod) c
 }
 
 void LauncherTest::startUp() {
-  loadSequence(q2m);
-  q2m.List2GotFocus();
+  loadSequence(launcher);
+  launcher.modListFocusGained();
 }
 
 void LauncherTest::installStandIn() {
@@ -63,7 +63,7 @@ void WithoutWindowTest::writeCtfGame(const std::string& maps, const std::string&
   makeDir("ctf");
   writeDataFolder(maps, "ctf/", cycle);
   ModFields ctf;
-  ctf.fname = "ctf";
+  ctf.folderName = "ctf";
   writeRecord("ctf", recordLines(ctf, {"20", "15", "16", "0", "0", "0", "1", "0", "0", "", "0"}));
 }
 

@@ -36,7 +36,7 @@ class LauncherTest : public GameDirTest {
  protected:
   // The launcher lets go of its data folder first: Windows removes no folder with a file open.
   void TearDown() override {
-    q2m.dataFolderLock.reset();
+    launcher.dataFolderLock.reset();
     GameDirTest::TearDown();
   }
   // Writes tvnFiles with the list files and the records given.
@@ -53,8 +53,8 @@ class LauncherTest : public GameDirTest {
 
   LoggingPlatform platform;
   RecordingHost host;
-  Q2M q2m{platform, host};
-  Q2MState& state = q2m.state;
+  Launcher launcher{platform, host};
+  Q2MState& state = launcher.state;
 };
 
 // A game directory with the stand-in game and the mod ctf (folder ctf: frag limit 20, time limit

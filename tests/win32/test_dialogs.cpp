@@ -26,7 +26,7 @@ TEST_F(DialogViewTest, AddModWritesTheRecordAndListsTheMod) {
   MainWindow& w = mainWindow();
   click(w, "Command6");
   EXPECT_FALSE(enabled(w, "sfrag")) << "the mod controls go off";
-  FormWindow* add = dialog(Window::q2mod);
+  FormWindow* add = dialog(Window::AddMod);
   ASSERT_NE(add, nullptr);
   EXPECT_EQ(windowText(add->hwnd()), "Add mod");
   EXPECT_EQ(::GetFocus(), control(*add, "opck3"));
@@ -44,7 +44,7 @@ TEST_F(DialogViewTest, AddModWritesTheRecordAndListsTheMod) {
   type(*add, "opcpt1", L"Capturelimit");
   type(*add, "opcl1", L" +set capturelimit ");
   clickImageButton(*add);
-  EXPECT_EQ(dialog(Window::q2mod), nullptr);
+  EXPECT_EQ(dialog(Window::AddMod), nullptr);
   EXPECT_EQ(listItems(w, "List2"), (Lines{"ctf", "CTF2"}));
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/CTF2/\r\n");
   const Lines record = recordFileLines("CTF2");
@@ -57,35 +57,35 @@ TEST_F(DialogViewTest, AddModWritesTheRecordAndListsTheMod) {
 TEST_F(DialogViewTest, AddModWithoutANameIsToldAndStaysOpen) {
   ASSERT_NO_FATAL_FAILURE(start());
   click(mainWindow(), "Command6");
-  FormWindow* add = dialog(Window::q2mod);
+  FormWindow* add = dialog(Window::AddMod);
   ASSERT_NE(add, nullptr);
   type(*add, "mname", L"");
   clickImageButton(*add);
   EXPECT_EQ(messages, Lines{logic::kInvalidModNameMessage});
   EXPECT_EQ(captions, Lines{kProgramTitle});
-  EXPECT_EQ(dialog(Window::q2mod), add);
+  EXPECT_EQ(dialog(Window::AddMod), add);
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/\r\n");
 }
 
 TEST_F(DialogViewTest, CloseBoxDiscardsTheInputAndTheNextOpeningStartsAfresh) {
   ASSERT_NO_FATAL_FAILURE(start());
   click(mainWindow(), "Command6");
-  FormWindow* add = dialog(Window::q2mod);
+  FormWindow* add = dialog(Window::AddMod);
   ASSERT_NE(add, nullptr);
   type(*add, "fname", L"changed");
   ::SendMessageW(add->hwnd(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(dialog(Window::q2mod), nullptr);
+  EXPECT_EQ(dialog(Window::AddMod), nullptr);
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/\r\n");
   click(mainWindow(), "Command6");
-  ASSERT_NE(dialog(Window::q2mod), nullptr);
-  EXPECT_EQ(text(*dialog(Window::q2mod), "fname"), "xatrix");
+  ASSERT_NE(dialog(Window::AddMod), nullptr);
+  EXPECT_EQ(text(*dialog(Window::AddMod), "fname"), "xatrix");
 }
 
 TEST_F(DialogViewTest, EditModRewritesTheDescriptionAndLeavesNoModSelected) {
   ASSERT_NO_FATAL_FAILURE(start());
   MainWindow& w = mainWindow();
   click(w, "Command8");
-  FormWindow* edit = dialog(Window::q2edit);
+  FormWindow* edit = dialog(Window::EditMod);
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(windowText(edit->hwnd()), "Edit mod");
   EXPECT_EQ(::GetFocus(), control(*edit, "fname"));
@@ -96,7 +96,7 @@ TEST_F(DialogViewTest, EditModRewritesTheDescriptionAndLeavesNoModSelected) {
   click(*edit, "cfgck");
   EXPECT_TRUE(enabled(*edit, "cfgfile"));
   clickImageButton(*edit);
-  EXPECT_EQ(dialog(Window::q2edit), nullptr);
+  EXPECT_EQ(dialog(Window::EditMod), nullptr);
   EXPECT_EQ(listSelection(w, "List2"), -1);
   Lines expected = recordWith("ctf", "5");
   expected[0] = "ctfnew";
@@ -108,7 +108,7 @@ TEST_F(DialogViewTest, EditOfAMissingRecordIsToldAndNoDialogOpens) {
   ASSERT_NO_FATAL_FAILURE(start());
   removeFile("tvnFiles/ctf.tvn");
   click(mainWindow(), "Command8");
-  EXPECT_EQ(dialog(Window::q2edit), nullptr);
+  EXPECT_EQ(dialog(Window::EditMod), nullptr);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("can't find the file"), std::string::npos) << messages[0];
   EXPECT_TRUE(listItems(mainWindow(), "List2").empty());
@@ -134,12 +134,12 @@ TEST_F(DialogViewTest, EachDialogIsOpenOnceAndComesToTheFront) {
   ASSERT_NE(help, nullptr);
   const HWND first = help->hwnd();
   click(mainWindow(), "Command4");
-  ASSERT_NE(dialog(Window::copyright), nullptr);
+  ASSERT_NE(dialog(Window::Credits), nullptr);
   click(mainWindow(), "Command5");
   EXPECT_EQ(dialog(Window::Help), help);
   EXPECT_EQ(help->hwnd(), first);
   EXPECT_EQ(windowText(first), "Help");
-  EXPECT_EQ(windowText(dialog(Window::copyright)->hwnd()), "Credits");
+  EXPECT_EQ(windowText(dialog(Window::Credits)->hwnd()), "Credits");
 }
 
 TEST_F(DialogViewTest, HelpLinkTurnsRedUnderThePointerAndOpensThePage) {
@@ -188,23 +188,23 @@ TEST_F(DialogViewTest, LinkThatCannotOpenLeavesTheWindowOpen) {
   documentsOpen = false;
   ASSERT_NO_FATAL_FAILURE(start());
   click(mainWindow(), "Command4");
-  ASSERT_NE(dialog(Window::copyright), nullptr);
-  click(*dialog(Window::copyright), "Label2");
+  ASSERT_NE(dialog(Window::Credits), nullptr);
+  click(*dialog(Window::Credits), "Label2");
   EXPECT_EQ(documents.size(), 1u);
-  EXPECT_NE(dialog(Window::copyright), nullptr);
-  clickImageButton(*dialog(Window::copyright));
-  EXPECT_EQ(dialog(Window::copyright), nullptr);
+  EXPECT_NE(dialog(Window::Credits), nullptr);
+  clickImageButton(*dialog(Window::Credits));
+  EXPECT_EQ(dialog(Window::Credits), nullptr);
 }
 
 TEST_F(DialogViewTest, AddMapQuitWithSpacesAddsAnEmptyEntry) {
   ASSERT_NO_FATAL_FAILURE(start());
   click(mainWindow(), "Command2");
-  FormWindow* addMap = dialog(Window::q2map);
+  FormWindow* addMap = dialog(Window::AddMap);
   ASSERT_NE(addMap, nullptr);
   EXPECT_EQ(windowText(addMap->hwnd()), "Add map");
   type(*addMap, "Text1", L"   ");
   clickImageButton(*addMap);
-  EXPECT_EQ(dialog(Window::q2map), nullptr);
+  EXPECT_EQ(dialog(Window::AddMap), nullptr);
   EXPECT_EQ(listItems(mainWindow(), "List1"), (Lines{"", "q2dm1"}));
   EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm1//\r\n");
 }
@@ -212,7 +212,7 @@ TEST_F(DialogViewTest, AddMapQuitWithSpacesAddsAnEmptyEntry) {
 TEST_F(DialogViewTest, AddMapTypedWithCtrlEnterAddsTheMapToo) {
   ASSERT_NO_FATAL_FAILURE(start());
   click(mainWindow(), "Command2");
-  FormWindow* addMap = dialog(Window::q2map);
+  FormWindow* addMap = dialog(Window::AddMap);
   ASSERT_NE(addMap, nullptr);
   type(*addMap, "Text1", L"a/b");
   // Enter reaches the box whatever is held: the box asks for it before the window's default.

@@ -69,12 +69,13 @@ class LaunchExtrasTest : public Win32ViewTest {
  protected:
   void SetUp() override {
     Win32ViewTest::SetUp();
-    program().host().setMenuChooser([this](HWND, POINT, const std::vector<logic::LaunchMenuItem>& items) {
-      std::vector<std::string> captions;
-      for (const logic::LaunchMenuItem& item : items) captions.push_back(item.caption);
-      menus.push_back(captions);
-      return menuChoice;
-    });
+    program().host().setMenuChooser(
+        [this](HWND, POINT, const std::vector<logic::LaunchMenuItem>& items) {
+          std::vector<std::string> captions;
+          for (const logic::LaunchMenuItem& item : items) captions.push_back(item.caption);
+          menus.push_back(captions);
+          return menuChoice;
+        });
     program().host().setSaveFileChooser(
         [this](HWND, const std::string& suffix,
                const std::string& suggested) -> std::optional<std::string> {
@@ -123,7 +124,7 @@ TEST_F(LaunchExtrasTest, AddMapDialogOffersTheInstalledMaps) {
   writeBytes("ctf/pak1.pak", truncated);
   ASSERT_NO_FATAL_FAILURE(start());
   click(mainWindow(), "Command2");
-  auto* view = static_cast<AddMapDialog*>(dialog(Window::q2map));
+  auto* view = static_cast<AddMapDialog*>(dialog(Window::AddMap));
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->completion().attached()) << "the shell's autocomplete is not there";
   IEnumString* entries = view->completion().entries();
@@ -156,7 +157,7 @@ TEST_F(LaunchExtrasTest, AddMapDialogOffersTheInstalledMaps) {
   // dialog before the drop-down can take it.
   const MSG enter = {box, WM_KEYDOWN, VK_RETURN, 1, 0, {0, 0}};
   EXPECT_TRUE(program().preTranslate(enter));
-  EXPECT_EQ(dialog(Window::q2map), nullptr);
+  EXPECT_EQ(dialog(Window::AddMap), nullptr);
   EXPECT_EQ(listItems(mainWindow(), "List1"), (Lines{"q2dm1", "q2dm2", "q2dm8"}));
 }
 
@@ -186,8 +187,9 @@ TEST_F(LaunchExtrasTest, MenuCopiesTheCommandLineToTheClipboard) {
   rightClick("Label2");  // not START SERVER: no menu
   EXPECT_TRUE(menus.empty());
   rightClick("Picture2");
-  ASSERT_EQ(menus, (std::vector<Lines>{{logic::kCopyCommandLine, logic::kSaveStartScript, logic::kAutomaticEngineCaption,
-                                        "Original Quake II", "Yamagi Quake II", "Q2PRO"}}));
+  ASSERT_EQ(menus, (std::vector<Lines>{{logic::kCopyCommandLine, logic::kSaveStartScript,
+                                        logic::kAutomaticEngineCaption, "Original Quake II",
+                                        "Yamagi Quake II", "Q2PRO"}}));
   EXPECT_EQ(clipboardText(), commandLine(s()));
   const std::string tip = w.toolTipText("Picture2");
   EXPECT_EQ(tip.substr(tip.find('\n') + 1), clipboardText());
@@ -199,7 +201,7 @@ TEST_F(LaunchExtrasTest, MenuKeyOffersTheMenuOnlyWhileTheLaunchButtonIsOn) {
   ASSERT_NO_FATAL_FAILURE(start());
   MainWindow& w = mainWindow();
   const MSG menuKey = {control(w, "List2"), WM_KEYDOWN, VK_APPS, 1, 0, {0, 0}};
-  ASSERT_TRUE(s().Picture2.enabled);
+  ASSERT_TRUE(s().launchButton.enabled);
   EXPECT_TRUE(program().preTranslate(menuKey));
   EXPECT_EQ(menus.size(), 1u);
   const MSG shiftF10 = {control(w, "List2"), WM_SYSKEYDOWN, VK_F10, 1, 0, {0, 0}};
@@ -214,7 +216,7 @@ TEST_F(LaunchExtrasTest, MenuKeyOffersTheMenuOnlyWhileTheLaunchButtonIsOn) {
   EXPECT_EQ(menus.size(), 2u);
   // While the add-mod dialog is open the launch button is off: the keys are the controls'.
   click(w, "Command6");
-  ASSERT_FALSE(s().Picture2.enabled);
+  ASSERT_FALSE(s().launchButton.enabled);
   EXPECT_FALSE(program().preTranslate(menuKey));
   EXPECT_EQ(menus.size(), 2u);
 }

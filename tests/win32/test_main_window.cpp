@@ -33,7 +33,7 @@ TEST_F(MainWindowTest, FirstStartShowsAnEmptyWindowWithTheModListFocused) {
   ASSERT_NO_FATAL_FAILURE(start());
   MainWindow& w = mainWindow();
   EXPECT_EQ(::GetFocus(), control(w, "List2"));
-  EXPECT_TRUE(s().focuscontr);
+  EXPECT_TRUE(s().modListHasFocus);
   EXPECT_TRUE(exists("tvnFiles"));
   EXPECT_EQ(windowText(w.hwnd()), kProgramTitle);
   const struct {
@@ -166,14 +166,14 @@ TEST_F(MainWindowTest, WorkedExampleStartsTheGameWithItsExactCommandLine) {
   MainWindow& w = mainWindow();
   ASSERT_EQ(text(w, "sFoldername"), "ctf");
   clickRow(w, "List1", 0);
-  EXPECT_FALSE(s().focuscontr);
+  EXPECT_FALSE(s().modListHasFocus);
   type(w, "smaxcl", L"16");
   type(w, "Text1", L" My Server ");
   click(w, "Label2");
   type(w, "sfrag", L"20");
   type(w, "stime", L"15");
   ModFields ctf;
-  ctf.fname = "ctf";
+  ctf.folderName = "ctf";
   EXPECT_EQ(recordFileLines("ctf"), tfp::testing::recordLines(ctf, {"20", "15", "16", "0", "0", "0",
                                                                     "1", "0", "0", "", "0"}));
   clickImageButton(w);
@@ -197,13 +197,13 @@ TEST_F(MainWindowTest, TypedFragLimitIsSavedAtOnceAndKeepsThreeCharacters) {
   EXPECT_TRUE(enabled(w, "sfrag"));
   EXPECT_EQ(recordFileLines("ctf"), recordWith("ctf", "5"));
   type(w, "sfrag", L"2");
-  EXPECT_FALSE(s().focuscontr);
+  EXPECT_FALSE(s().modListHasFocus);
   EXPECT_EQ(recordFileLines("ctf"), recordWith("ctf", "2"));
   type(w, "sfrag", L"0", false);
   EXPECT_EQ(recordFileLines("ctf"), recordWith("ctf", "20"));
   type(w, "sfrag", L"45", false);  // three characters at most
   EXPECT_EQ(text(w, "sfrag"), "204");
-  EXPECT_EQ(s().sfrag.text, "204");
+  EXPECT_EQ(s().fragLimit.text, "204");
   EXPECT_EQ(recordFileLines("ctf"), recordWith("ctf", "204"));
 }
 
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, PastedTextKeepsItsFirstLineOnly) {
     type(w, "Text1", L"");
     ::SendMessageW(control(w, "Text1"), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.pasted));
     EXPECT_EQ(text(w, "Text1"), c.kept);
-    EXPECT_EQ(s().Text1.text, c.kept);
+    EXPECT_EQ(s().serverName.text, c.kept);
   }
 }
 
@@ -233,7 +233,7 @@ TEST_F(MainWindowTest, KeyboardSelectionInTheFocusedModListLoadsWithoutSaving) {
   MainWindow& w = mainWindow();
   ASSERT_EQ(::GetFocus(), control(w, "List2"));
   pressKey(w, "List2", VK_DOWN);
-  EXPECT_EQ(s().List2.currentText(), "dm");
+  EXPECT_EQ(s().modList.currentText(), "dm");
   EXPECT_EQ(text(w, "sfrag"), "7");
   EXPECT_EQ(text(w, "sFoldername"), "dm");
   EXPECT_EQ(readBytes("tvnFiles/ctf.tvn"), crlf(recordWith("ctf", "5")));
@@ -307,7 +307,7 @@ TEST_F(MainWindowTest, HoverImageLightsOverTheButtonAndGoesDarkOnTheBackground) 
   // With the mod controls off the normal image takes no pointer: no hover image.
   moveTo(w, background);
   click(w, "Command6");
-  ASSERT_NE(dialog(Window::q2mod), nullptr);
+  ASSERT_NE(dialog(Window::AddMod), nullptr);
   moveTo(w, "Picture2");
   EXPECT_FALSE(w.hoverVisible());
 }
@@ -318,12 +318,12 @@ TEST_F(MainWindowTest, MapsAreAddedAndRemoved) {
   MainWindow& w = mainWindow();
   ASSERT_TRUE(enabled(w, "Command2"));
   click(w, "Command2");
-  FormWindow* addMap = dialog(Window::q2map);
+  FormWindow* addMap = dialog(Window::AddMap);
   ASSERT_NE(addMap, nullptr);
   EXPECT_EQ(::GetFocus(), control(*addMap, "Text1"));
   type(*addMap, "Text1", L" mymap ");
   pressKey(*addMap, "Text1", VK_RETURN);
-  EXPECT_EQ(dialog(Window::q2map), nullptr);
+  EXPECT_EQ(dialog(Window::AddMap), nullptr);
   EXPECT_EQ(listItems(w, "List1"), (Lines{"mymap", "q2dm1", "q2dm2"}));
   EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm1/q2dm2/mymap/\r\n");
   EXPECT_EQ(listSelection(w, "List1"), -1);
@@ -336,8 +336,8 @@ TEST_F(MainWindowTest, MapsAreAddedAndRemoved) {
   EXPECT_TRUE(messages.empty());
   // QUIT with nothing typed adds nothing.
   click(w, "Command2");
-  clickImageButton(*dialog(Window::q2map));
-  EXPECT_EQ(dialog(Window::q2map), nullptr);
+  clickImageButton(*dialog(Window::AddMap));
+  EXPECT_EQ(dialog(Window::AddMap), nullptr);
   EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm1/q2dm2/\r\n");
   // After the single tab, Remove map without a selection tells so once.
   click(w, "Picture5");
@@ -405,10 +405,10 @@ TEST_F(MainWindowTest, CloseWhenLaunchingClosesEveryWindowBeforeTheGameStarts) {
   MainWindow& w = mainWindow();
   click(w, "Label6");
   click(w, "Command4");
-  ASSERT_NE(dialog(Window::copyright), nullptr);
+  ASSERT_NE(dialog(Window::Credits), nullptr);
   clickImageButton(w);
   EXPECT_TRUE(w.closed());
-  EXPECT_EQ(dialog(Window::copyright), nullptr);
+  EXPECT_EQ(dialog(Window::Credits), nullptr);
   EXPECT_EQ(readBytes("tvnFiles/settings.tvn"), crlf({"0", "0", "Srv", "S"}));
   EXPECT_NE(standInLog().find("maps.txt:ctf\nmap:q2dm1\nend\n"), std::string::npos);
 }

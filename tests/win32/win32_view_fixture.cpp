@@ -179,7 +179,7 @@ bool Win32ViewTest::enabled(FormWindow& window, const char* name) {
 std::vector<std::string> recordWith(const std::string& folder, const std::string& fraglimit,
                                     const std::string& close) {
   ModFields fields;
-  fields.fname = folder;
+  fields.folderName = folder;
   return tfp::testing::recordLines(fields,
                                    {fraglimit, "0", "0", "0", "0", "0", "0", "0", "0", "", close});
 }

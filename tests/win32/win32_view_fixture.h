@@ -23,7 +23,7 @@ class Win32ViewTest : public tfp::testing::LauncherTest {
 
   Program& program() { return *program_; }
   MainWindow& mainWindow() { return program_->mainWindow(); }
-  Q2MState& s() { return program_->q2m().state; }
+  Q2MState& s() { return program_->launcher().state; }
   // The dialog's view while it is open, else nullptr.
   FormWindow* dialog(Window window) { return program_->host().dialog(window); }
   HWND control(FormWindow& window, const char* name);

@@ -93,18 +93,18 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "no tool tip was shown\n");
     }
   }
-  tfp::logic::Picture4Click(program.q2m());
+  tfp::logic::cycleTabClicked(program.launcher());
   window.refresh();
   save(window, "main-cycle");
-  tfp::logic::Picture5Click(program.q2m());
+  tfp::logic::singleTabClicked(program.launcher());
   window.refresh();
 
   using tfp::Window;
-  const std::pair<Window, const char*> dialogs[] = {{Window::q2map, "add-map"},
-                                                    {Window::q2mod, "add-mod"},
-                                                    {Window::q2edit, "edit-mod"},
+  const std::pair<Window, const char*> dialogs[] = {{Window::AddMap, "add-map"},
+                                                    {Window::AddMod, "add-mod"},
+                                                    {Window::EditMod, "edit-mod"},
                                                     {Window::Help, "help"},
-                                                    {Window::copyright, "credits"}};
+                                                    {Window::Credits, "credits"}};
   for (const auto& [dialog, name] : dialogs) {
     program.host().showWindow(dialog);
     if (QWidget* shown = program.host().dialog(dialog)) {
@@ -115,8 +115,8 @@ int main(int argc, char* argv[]) {
 
   // The add-map dialog completing the first two letters of the first installed map, when the
   // game directory has any.
-  program.host().showWindow(Window::q2map);
-  if (QWidget* shown = program.host().dialog(Window::q2map)) {
+  program.host().showWindow(Window::AddMap);
+  if (QWidget* shown = program.host().dialog(Window::AddMap)) {
     auto* box = shown->findChild<QLineEdit*>("Text1");
     QCompleter* completer = box ? box->completer() : nullptr;
     if (completer && completer->model()->rowCount() > 0) {

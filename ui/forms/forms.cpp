@@ -449,13 +449,13 @@ const ImageInfo& imageInfo(Image image) {
 
 Image tabImage(TabImage image) {
   switch (image) {
-    case TabImage::Picture3a:
+    case TabImage::SingleActive:
       return Image::TabSingleActive;
-    case TabImage::Picture7:
+    case TabImage::SingleInactive:
       return Image::TabSingleInactive;
-    case TabImage::Picture4a:
+    case TabImage::CycleActive:
       return Image::TabCycleActive;
-    case TabImage::Picture6:
+    case TabImage::CycleInactive:
       return Image::TabCycleInactive;
     case TabImage::None:
       break;
@@ -479,18 +479,18 @@ const Form& mainWindowForm() {
   return form;
 }
 
-const Form& q2mapForm() {
+const Form& addMapForm() {
   static const Form form = buildAddMap();
   return form;
 }
 
-const Form& q2modForm() {
+const Form& addModForm() {
   static const Form form = buildAddMod();
   return form;
 }
 
-const Form& q2editForm() {
-  static const Form form = buildEditMod(q2modForm());
+const Form& editModForm() {
+  static const Form form = buildEditMod(addModForm());
   return form;
 }
 
@@ -501,7 +501,7 @@ const Form& helpForm() {
   return form;
 }
 
-const Form& copyrightForm() {
+const Form& creditsForm() {
   static const Form form =
       infoDialog("copyright", "Credits", kCreditsLine, {840, 240, 2535, 855},
                  {1440, 600, 1935, 255}, "Version: 2.0", {1680, 960, 975, 255});
@@ -510,17 +510,17 @@ const Form& copyrightForm() {
 
 const Form& formOf(Window window) {
   switch (window) {
-    case Window::q2map:
-      return q2mapForm();
-    case Window::q2mod:
-      return q2modForm();
-    case Window::q2edit:
-      return q2editForm();
+    case Window::AddMap:
+      return addMapForm();
+    case Window::AddMod:
+      return addModForm();
+    case Window::EditMod:
+      return editModForm();
     case Window::Help:
       return helpForm();
-    case Window::copyright:
-      return copyrightForm();
-    case Window::Q2M:
+    case Window::Credits:
+      return creditsForm();
+    case Window::Main:
       break;
   }
   return mainWindowForm();

@@ -196,16 +196,16 @@ struct Form {
 // The main window.
 const Form& mainWindowForm();
 // The add-map dialog.
-const Form& q2mapForm();
+const Form& addMapForm();
 // The add-mod dialog.
-const Form& q2modForm();
+const Form& addModForm();
 // The edit-mod dialog: the add-mod dialog's layout with its own caption, QUIT a little higher,
 // the mod name locked and the focus on the folder name.
-const Form& q2editForm();
+const Form& editModForm();
 // The help window.
 const Form& helpForm();
 // The credits window.
-const Form& copyrightForm();
+const Form& creditsForm();
 // The form of a window.
 const Form& formOf(Window window);
 

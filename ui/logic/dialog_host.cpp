@@ -5,15 +5,15 @@
 namespace tfp::logic {
 
 void DialogHost::showWindow(Window window) {
-  if (window == Window::Q2M) return;
+  if (window == Window::Main) return;
   if (isOpen(window)) {
     bringToFront(window);
     return;
   }
-  if (!q2m_) return;
+  if (!launcher_) return;
   ModFields fields;
-  if (window == Window::q2edit) {
-    const auto loaded = q2editLoad(*q2m_);
+  if (window == Window::EditMod) {
+    const auto loaded = editModLoad(*launcher_);
     if (!loaded) return;  // the missing-record path has run
     fields = *loaded;
   }
@@ -22,7 +22,7 @@ void DialogHost::showWindow(Window window) {
 }
 
 void DialogHost::closeWindow(Window window) {
-  if (window == Window::Q2M) {
+  if (window == Window::Main) {
     closeMainWindow();
   } else if (open_.erase(window) != 0) {
     destroyDialog(window);

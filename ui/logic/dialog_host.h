@@ -9,14 +9,14 @@
 #include "modrecord.h"
 
 namespace tfp {
-class Q2M;
+class Launcher;
 }  // namespace tfp
 
 namespace tfp::logic {
 
 class DialogHost : public Host {
  public:
-  void attach(Q2M* q2m) { q2m_ = q2m; }
+  void attach(Launcher* launcher) { launcher_ = launcher; }
   bool isOpen(Window window) const { return open_.count(window) != 0; }
 
   // Shows a dialog modeless: one that is open only comes to the front, as it is; the edit dialog
@@ -35,7 +35,7 @@ class DialogHost : public Host {
   virtual void closeMainWindow() = 0;
 
  private:
-  Q2M* q2m_ = nullptr;
+  Launcher* launcher_ = nullptr;
   std::set<Window> open_;
 };
 

@@ -11,48 +11,50 @@
 
 namespace tfp::logic {
 
-void maplist(Q2M& q2m, const std::string& typed) {
+void addTypedMap(Launcher& launcher, const std::string& typed) {
   // Each "/" ends one map, and every one of them must reach the game as one map argument.
   for (const std::string& map : SlashList::split(trimSpaces(typed) + '/')) {
-    if (!isSafeMapName(q2m.platform, map)) {
-      q2m.host.messageBox(kInvalidMapNameMessage);
+    if (!isSafeMapName(launcher.platform, map)) {
+      launcher.host.messageBox(kInvalidMapNameMessage);
       return;
     }
   }
-  if (!appendByReparse(q2m.platform, DataFolder::mapsList(q2m.platform), q2m.state.List1, typed)) {
+  if (!appendByReparse(launcher.platform, DataFolder::mapsList(launcher.platform),
+                       launcher.state.mapList, typed)) {
     // The dialog stays open, so nothing typed is lost.
-    q2m.host.messageBox(cannotWriteMessage(DataFolder::text(q2m.platform, DataFolder::kMapsFile)));
+    launcher.host.messageBox(
+        cannotWriteMessage(DataFolder::text(launcher.platform, DataFolder::kMapsFile)));
     return;
   }
-  q2m.host.closeWindow(Window::q2map);
+  launcher.host.closeWindow(Window::AddMap);
 }
 
-std::vector<std::string> mapCompletions(Q2M& q2m) {
+std::vector<std::string> mapCompletions(Launcher& launcher) {
   // The completion is a help: when memory runs out, say, there is none, and the dialog opens.
   try {
-    return sortedMaps(installedMaps(q2m.platform, gameFolders(q2m)));
+    return sortedMaps(installedMaps(launcher.platform, gameFolders(launcher)));
   } catch (const std::exception&) {
     return {};
   }
 }
 
-void q2mapEnter(Q2M& q2m, const std::string& typed) {
-  maplist(q2m, typed);
+void addMapEnter(Launcher& launcher, const std::string& typed) {
+  addTypedMap(launcher, typed);
 }
 
-void q2mapQuit(Q2M& q2m, const std::string& typed) {
+void addMapQuit(Launcher& launcher, const std::string& typed) {
   // Only an empty text closes without a change; spaces alone add an empty entry.
   if (typed.empty()) {
-    q2m.host.closeWindow(Window::q2map);
+    launcher.host.closeWindow(Window::AddMap);
   } else {
-    maplist(q2m, typed);
+    addTypedMap(launcher, typed);
   }
 }
 
 namespace {
 
-std::string recordNotWrittenMessage(Q2M& q2m, const std::string& modName) {
-  return cannotWriteMessage(DataFolder::recordText(q2m.platform, modName));
+std::string recordNotWrittenMessage(Launcher& launcher, const std::string& modName) {
+  return cannotWriteMessage(DataFolder::recordText(launcher.platform, modName));
 }
 
 }  // namespace
@@ -61,59 +63,60 @@ std::string modExistsMessage(const std::string& modName) {
   return "The mod '" + modName + "' exists already. Please use \"Edit mod\" to change it.";
 }
 
-void q2modQuit(Q2M& q2m, const ModFields& fields) {
-  const std::string name = trimSpaces(fields.mname);
+void addModQuit(Launcher& launcher, const ModFields& fields) {
+  const std::string name = trimSpaces(fields.modName);
   if (name.empty()) {
-    q2m.host.messageBox(kInvalidModNameMessage);
+    launcher.host.messageBox(kInvalidModNameMessage);
     return;
   }
-  prod1(q2m.platform);
+  makeDataFolder(launcher.platform);
   // One record per name: a second entry would share, and then lose, the first one's record.
-  for (const std::string& mod : q2m.state.List2.items()) {
+  for (const std::string& mod : launcher.state.modList.items()) {
     if (sameIgnoringCase(mod, name)) {
-      q2m.host.messageBox(modExistsMessage(mod));
+      launcher.host.messageBox(modExistsMessage(mod));
       return;
     }
   }
-  if (!isValidNewModName(q2m.platform, name)) {
-    q2m.host.messageBox(kInvalidModNameMessage);
+  if (!isValidNewModName(launcher.platform, name)) {
+    launcher.host.messageBox(kInvalidModNameMessage);
     return;
   }
   // q2modlist first: the record is made only for a mod that mods.tvn lists.
-  const ListBox listed = q2m.state.List2;
-  if (!appendByReparse(q2m.platform, DataFolder::modsList(q2m.platform), q2m.state.List2,
-                       fields.mname)) {
-    q2m.host.messageBox(cannotWriteMessage(DataFolder::text(q2m.platform, DataFolder::kModsFile)));
+  const ListBox listed = launcher.state.modList;
+  if (!appendByReparse(launcher.platform, DataFolder::modsList(launcher.platform),
+                       launcher.state.modList, fields.modName)) {
+    launcher.host.messageBox(
+        cannotWriteMessage(DataFolder::text(launcher.platform, DataFolder::kModsFile)));
     return;
   }
-  if (createRecord(q2m.platform, fields) != CreateResult::Written) {
-    q2m.host.messageBox(recordNotWrittenMessage(q2m, name));
+  if (createRecord(launcher.platform, fields) != CreateResult::Written) {
+    launcher.host.messageBox(recordNotWrittenMessage(launcher, name));
     // No mod listed without its record: mods.tvn goes back to the mods it listed.
-    commitListFile(q2m, q2m.state.List2, listed, DataFolder::kModsFile);
+    commitListFile(launcher, launcher.state.modList, listed, DataFolder::kModsFile);
     return;
   }
-  q2m.host.closeWindow(Window::q2mod);
+  launcher.host.closeWindow(Window::AddMod);
 }
 
-std::optional<ModFields> q2editLoad(Q2M& q2m) {
-  return readForEdit(q2m);
+std::optional<ModFields> editModLoad(Launcher& launcher) {
+  return readForEdit(launcher);
 }
 
-void q2editQuit(Q2M& q2m, const ModFields& fields) {
-  prod1(q2m.platform);
-  if (!prodedit1(q2m, fields)) {
+void editModQuit(Launcher& launcher, const ModFields& fields) {
+  makeDataFolder(launcher.platform);
+  if (!rewriteEditedRecord(launcher, fields)) {
     // The dialog stays open, so nothing typed is lost.
-    q2m.host.messageBox(recordNotWrittenMessage(q2m, fields.mname));
+    launcher.host.messageBox(recordNotWrittenMessage(launcher, fields.modName));
     return;
   }
-  q2m.state.select(ListId::List2, -1);
-  q2m.host.closeWindow(Window::q2edit);
+  launcher.state.select(ListId::ModList, -1);
+  launcher.host.closeWindow(Window::EditMod);
 }
 
 InfoPointer infoPointerOver(const forms::Element* element) {
   if (!element || forms::isShape(element->kind)) return InfoPointer::Background;
   if (element->litForeground != forms::kDefault) return InfoPointer::Link;
-  return element->name == "Label3" ? InfoPointer::Label3 : InfoPointer::Other;
+  return element->name == "Label3" ? InfoPointer::Invitation : InfoPointer::Other;
 }
 
 bool linkRedAfterMove(bool red, InfoPointer over) {
@@ -121,7 +124,7 @@ bool linkRedAfterMove(bool red, InfoPointer over) {
     case InfoPointer::Link:
       return true;
     case InfoPointer::Background:
-    case InfoPointer::Label3:
+    case InfoPointer::Invitation:
       return false;
     case InfoPointer::Other:
       break;

@@ -10,7 +10,7 @@
 #include "modrecord.h"
 
 namespace tfp {
-class Q2M;
+class Launcher;
 namespace forms {
 struct Element;
 }  // namespace forms
@@ -33,16 +33,16 @@ inline constexpr const char* kInvalidMapNameMessage = "Please insert a valid map
 // of what was typed ("a/b" is two) must be a safe map name (isSafeMapName), else the message is
 // shown; that and a maps.tvn that cannot be written leave the list as it was and the dialog open
 // with what was typed. A blank text adds an empty entry.
-void maplist(Q2M& q2m, const std::string& typed);
+void addTypedMap(Launcher& launcher, const std::string& typed);
 // The maps installed for the game, offered as completion when a map is typed in the add-map
 // dialog: every maps/*.bsp in baseq2 and in the mods' folders, loose or in their archives,
 // sorted as the map list sorts.
-std::vector<std::string> mapCompletions(Q2M& q2m);
+std::vector<std::string> mapCompletions(Launcher& launcher);
 
 // Enter in the add-map dialog's text box, with any Shift, Ctrl or Alt.
-void q2mapEnter(Q2M& q2m, const std::string& typed);
+void addMapEnter(Launcher& launcher, const std::string& typed);
 // QUIT of the add-map dialog: adds the map unless nothing at all was typed, then closes.
-void q2mapQuit(Q2M& q2m, const std::string& typed);
+void addMapQuit(Launcher& launcher, const std::string& typed);
 
 // A dialog's option fields are enabled exactly when their check box is checked.
 inline bool optionFieldsEnabled(int check) {
@@ -54,18 +54,18 @@ inline bool optionFieldsEnabled(int check) {
 // in the list already, a mods.tvn that cannot be written, or a record that cannot be written
 // (mods.tvn then goes back to the mods it listed), is told and the dialog stays open with what
 // was typed.
-void q2modQuit(Q2M& q2m, const ModFields& fields);
+void addModQuit(Launcher& launcher, const ModFields& fields);
 
 // The edit-mod dialog's load: the selected mod's record, or nullopt (after the missing-record
 // path) when it cannot be read; the dialog is then not shown.
-std::optional<ModFields> q2editLoad(Q2M& q2m);
+std::optional<ModFields> editModLoad(Launcher& launcher);
 // QUIT of the edit-mod dialog: rewrites the record of the mod it was opened for with the fields
 // and its settings (prodedit1), leaves no mod selected, and closes the dialog. A record that
 // cannot be written is told and the dialog stays open.
-void q2editQuit(Q2M& q2m, const ModFields& fields);
+void editModQuit(Launcher& launcher, const ModFields& fields);
 
 // Where the pointer is in the help or credits window, for the link's colour.
-enum class InfoPointer { Background, Label3, Link, Other };
+enum class InfoPointer { Background, Invitation, Link, Other };
 // What the element under the pointer is to the link; nullptr is the window's background, and so
 // is a shape. The link is the element that lights up under the pointer.
 InfoPointer infoPointerOver(const forms::Element* element);

@@ -8,9 +8,9 @@
 
 namespace tfp::logic {
 
-std::vector<LaunchMenuItem> launchMenuItems(Q2M& q2m) {
+std::vector<LaunchMenuItem> launchMenuItems(Launcher& launcher) {
   std::vector<LaunchMenuItem> items = {{kCopyCommandLine}, {kSaveStartScript}};
-  const EngineProfile* saved = readSavedEngine(q2m.platform);
+  const EngineProfile* saved = readSavedEngine(launcher.platform);
   items.push_back({kAutomaticEngineCaption, true, true, saved == nullptr});
   for (const EngineProfile& engine : engineProfiles()) {
     items.push_back({engine.title, false, true, saved == &engine});
@@ -18,23 +18,24 @@ std::vector<LaunchMenuItem> launchMenuItems(Q2M& q2m) {
   return items;
 }
 
-void engineItemChosen(Q2M& q2m, std::size_t item) {
+void engineItemChosen(Launcher& launcher, std::size_t item) {
   const auto& engines = engineProfiles();
   if (item < kAutomaticEngineItem || item > kAutomaticEngineItem + engines.size()) return;
   const EngineProfile* engine =
       item == kAutomaticEngineItem ? nullptr : &engines[item - kAutomaticEngineItem - 1];
-  if (!saveEngine(q2m.platform, engine)) {
-    q2m.host.messageBox(cannotWriteMessage(DataFolder::text(q2m.platform, kEngineChoiceFile)));
+  if (!saveEngine(launcher.platform, engine)) {
+    launcher.host.messageBox(
+        cannotWriteMessage(DataFolder::text(launcher.platform, kEngineChoiceFile)));
     return;
   }
-  q2m.engineInUse.reset();
+  launcher.engineInUse.reset();
 }
 
-std::string launchToolTip(Q2M& q2m) {
-  const EngineChoice choice = launchEngine(q2m);
-  const std::string refusal = launchRefusal(q2m.state, *choice.engine);
+std::string launchToolTip(Launcher& launcher) {
+  const EngineChoice choice = launchEngine(launcher);
+  const std::string refusal = launchRefusal(launcher.state, *choice.engine);
   return engineSummary(choice) + '\n' +
-         (refusal.empty() ? engineCommandLine(q2m.state, *choice.engine) : refusal);
+         (refusal.empty() ? engineCommandLine(launcher.state, *choice.engine) : refusal);
 }
 
 }  // namespace tfp::logic

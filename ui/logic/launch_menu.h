@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace tfp {
-class Q2M;
+class Launcher;
 }  // namespace tfp
 
 namespace tfp::logic {
@@ -25,14 +25,14 @@ inline constexpr std::size_t kCopyCommandLineItem = 0;
 inline constexpr std::size_t kSaveStartScriptItem = 1;
 inline constexpr std::size_t kAutomaticEngineItem = 2;
 inline constexpr const char* kAutomaticEngineCaption = "Automatic";
-std::vector<LaunchMenuItem> launchMenuItems(Q2M& q2m);
+std::vector<LaunchMenuItem> launchMenuItems(Launcher& launcher);
 
 // An engine item chosen (kAutomaticEngineItem or after): the choice is saved at once and used from
 // the next tool tip, copy or launch on. A choice that cannot be saved is told.
-void engineItemChosen(Q2M& q2m, std::size_t item);
+void engineItemChosen(Launcher& launcher, std::size_t item);
 
 // The launch button's tool tip: the engine in use and how it was chosen, then the exact command
 // line a click would start now, or why a click would start nothing.
-std::string launchToolTip(Q2M& q2m);
+std::string launchToolTip(Launcher& launcher);
 
 }  // namespace tfp::logic

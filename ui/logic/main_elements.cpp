@@ -14,39 +14,40 @@ struct Named {
 };
 
 constexpr Named<TextId> kTextBoxes[] = {
-    {"sfrag", TextId::sfrag}, {"stime", TextId::stime},       {"smaxcl", TextId::smaxcl},
-    {"sop1", TextId::sop1},   {"sop2", TextId::sop2},         {"sop3", TextId::sop3},
-    {"Text1", TextId::Text1}, {"scfgfile", TextId::scfgfile},
+    {"sfrag", TextId::FragLimit},   {"stime", TextId::TimeLimit},
+    {"smaxcl", TextId::MaxClients}, {"sop1", TextId::Option1Value},
+    {"sop2", TextId::Option2Value}, {"sop3", TextId::Option3Value},
+    {"Text1", TextId::ServerName},  {"scfgfile", TextId::ConfigFile},
 };
 
 constexpr Named<CheckId> kCheckBoxes[] = {
-    {"sweapons", CheckId::sweapons},
-    {"sded", CheckId::sded},
-    {"scfg", CheckId::scfg},
-    {"sclose", CheckId::sclose},
+    {"sweapons", CheckId::WeaponsStay},
+    {"sded", CheckId::DedicatedServer},
+    {"scfg", CheckId::ExecConfig},
+    {"sclose", CheckId::CloseOnLaunch},
 };
 
 constexpr Named<ListId> kLists[] = {
-    {"List1", ListId::List1},
-    {"List2", ListId::List2},
-    {"List3c", ListId::List3c},
-    {"List4c", ListId::List4c},
+    {"List1", ListId::MapList},
+    {"List2", ListId::ModList},
+    {"List3c", ListId::OfferedMapList},
+    {"List4c", ListId::CycleList},
 };
 
 constexpr Named<ClickHandler> kClicks[] = {
-    {"Command6", Command6Click},
-    {"Command8", Command8Click},
-    {"Command7", Command7Click},
-    {"Command2", Command2Click},
-    {"Command3", Command3Click},
-    {"Command5", [](Q2M& q2m) { q2m.host.showWindow(Window::Help); }},
-    {"Command4", [](Q2M& q2m) { q2m.host.showWindow(Window::copyright); }},
-    {"plus", plusClick},
-    {"minus", minusClick},
-    {"clear", clearClick},
-    {"Picture5", Picture5Click},
-    {"Picture4", Picture4Click},
-    {"Picture3", Command1},  // the launch button's hover image
+    {"Command6", addModClicked},
+    {"Command8", editModClicked},
+    {"Command7", removeModClicked},
+    {"Command2", addMapClicked},
+    {"Command3", removeMapClicked},
+    {"Command5", [](Launcher& launcher) { launcher.host.showWindow(Window::Help); }},
+    {"Command4", [](Launcher& launcher) { launcher.host.showWindow(Window::Credits); }},
+    {"plus", addToCycleClicked},
+    {"minus", removeFromCycleClicked},
+    {"clear", clearCycleClicked},
+    {"Picture5", singleTabClicked},
+    {"Picture4", cycleTabClicked},
+    {"Picture3", launch},  // the launch button's hover image
 };
 
 template <typename Id, std::size_t N>
@@ -73,24 +74,25 @@ std::optional<ListId> listOf(std::string_view element) {
 
 Mirror mirrorOf(const Q2MState& s, std::string_view element) {
   const std::pair<std::string_view, const Button*> buttons[] = {
-      {"Command6", &s.Command6}, {"Command7", &s.Command7}, {"Command8", &s.Command8},
-      {"Command2", &s.Command2}, {"Command3", &s.Command3}, {"plus", &s.plus},
-      {"minus", &s.minus},       {"Picture2", &s.Picture2},
+      {"Command6", &s.addModButton},       {"Command7", &s.removeModButton},
+      {"Command8", &s.editModButton},      {"Command2", &s.addMapButton},
+      {"Command3", &s.removeMapButton},    {"plus", &s.addToCycleButton},
+      {"minus", &s.removeFromCycleButton}, {"Picture2", &s.launchButton},
   };
   for (const auto& [name, button] : buttons) {
     if (name == element) return {&button->enabled};
   }
   const std::pair<std::string_view, const Caption*> captions[] = {
-      {"mop1", &s.mop1}, {"mop2", &s.mop2}, {"mop3", &s.mop3}};
+      {"mop1", &s.option1Caption}, {"mop2", &s.option2Caption}, {"mop3", &s.option3Caption}};
   for (const auto& [name, caption] : captions) {
     if (name == element) return {nullptr, &caption->visible, &caption->text};
   }
-  if (element == "sFoldername") return {nullptr, nullptr, &s.sFoldername};
-  if (element == "m") return {nullptr, nullptr, &s.m};
-  if (element == "List1") return {nullptr, &s.List1.visible};
-  if (element == "cycle") return {nullptr, &s.cycle.visible};
-  if (element == "Picture5") return {nullptr, nullptr, nullptr, &s.Picture5};
-  if (element == "Picture4") return {nullptr, nullptr, nullptr, &s.Picture4};
+  if (element == "sFoldername") return {nullptr, nullptr, &s.modFolder};
+  if (element == "m") return {nullptr, nullptr, &s.mapTitle};
+  if (element == "List1") return {nullptr, &s.mapList.visible};
+  if (element == "cycle") return {nullptr, &s.cyclePanel.visible};
+  if (element == "Picture5") return {nullptr, nullptr, nullptr, &s.singleMapTab};
+  if (element == "Picture4") return {nullptr, nullptr, nullptr, &s.cycleTab};
   return {};
 }
 
@@ -98,33 +100,33 @@ ClickHandler clickHandlerOf(std::string_view element) {
   return find(kClicks, element).value_or(nullptr);
 }
 
-void listRowSelected(Q2M& q2m, ListId list, int row) {
-  if (list == ListId::List2) {
-    q2m.List2SelectedByUser(row);
+void listRowSelected(Launcher& launcher, ListId list, int row) {
+  if (list == ListId::ModList) {
+    launcher.modListRowSelected(row);
   } else {
-    q2m.state.select(list, row);
+    launcher.state.select(list, row);
   }
 }
 
-void listFocusChanged(Q2M& q2m, ListId list, bool gained) {
-  if (list != ListId::List2) return;  // only the mod list's focus means something
+void listFocusChanged(Launcher& launcher, ListId list, bool gained) {
+  if (list != ListId::ModList) return;  // only the mod list's focus means something
   if (gained) {
-    q2m.List2GotFocus();
+    launcher.modListFocusGained();
   } else {
-    q2m.List2LostFocus();
+    launcher.modListFocusLost();
   }
 }
 
-void checkBoxClicked(Q2M& q2m, CheckId box) {
-  q2m.state.setCheck(box, toggledCheck(q2m.state.check(box).value));
+void checkBoxClicked(Launcher& launcher, CheckId box) {
+  launcher.state.setCheck(box, toggledCheck(launcher.state.check(box).value));
 }
 
-void textEdited(Q2M& q2m, TextId box, const std::string& text) {
-  q2m.state.setText(box, text);
+void textEdited(Launcher& launcher, TextId box, const std::string& text) {
+  launcher.state.setText(box, text);
 }
 
-void launchKeyPressed(Q2M& q2m) {
-  if (q2m.state.Picture2.enabled) Command1(q2m);
+void launchKeyPressed(Launcher& launcher) {
+  if (launcher.state.launchButton.enabled) launch(launcher);
 }
 
 }  // namespace tfp::logic

@@ -10,7 +10,7 @@
 #include "state.h"
 
 namespace tfp {
-class Q2M;
+class Launcher;
 }  // namespace tfp
 
 namespace tfp::logic {
@@ -31,18 +31,18 @@ struct Mirror {
 Mirror mirrorOf(const Q2MState& state, std::string_view element);
 
 // A click on a button or a picture: the handler it runs; nullptr where a click does nothing.
-using ClickHandler = void (*)(Q2M& q2m);
+using ClickHandler = void (*)(Launcher& launcher);
 ClickHandler clickHandlerOf(std::string_view element);
 
 // The user selects a row of a list (-1: none).
-void listRowSelected(Q2M& q2m, ListId list, int row);
+void listRowSelected(Launcher& launcher, ListId list, int row);
 // A list gains or loses the input focus.
-void listFocusChanged(Q2M& q2m, ListId list, bool gained);
+void listFocusChanged(Launcher& launcher, ListId list, bool gained);
 // A click on a check box itself (its label runs Q2M::labelClicked).
-void checkBoxClicked(Q2M& q2m, CheckId box);
+void checkBoxClicked(Launcher& launcher, CheckId box);
 // The user edits a text box; `text` is what the box keeps.
-void textEdited(Q2M& q2m, TextId box, const std::string& text);
+void textEdited(Launcher& launcher, TextId box, const std::string& text);
 // Ctrl+Return, START SERVER from the keyboard: the launch, while its image button is enabled.
-void launchKeyPressed(Q2M& q2m);
+void launchKeyPressed(Launcher& launcher);
 
 }  // namespace tfp::logic

@@ -21,22 +21,22 @@ struct ModCheckField {
 };
 
 inline constexpr ModTextField kModTextFields[] = {
-    {"mname", &ModFields::mname, nullptr},
-    {"fname", &ModFields::fname, nullptr},
-    {"opcpt1", &ModFields::opcpt1, &ModFields::opck1},
-    {"opcl1", &ModFields::opcl1, &ModFields::opck1},
-    {"opcpt2", &ModFields::opcpt2, &ModFields::opck2},
-    {"opcl2", &ModFields::opcl2, &ModFields::opck2},
-    {"opcpt3", &ModFields::opcpt3, &ModFields::opck3},
-    {"opcl3", &ModFields::opcl3, &ModFields::opck3},
-    {"cfgfile", &ModFields::cfgfile, &ModFields::cfgck},
+    {"mname", &ModFields::modName, nullptr},
+    {"fname", &ModFields::folderName, nullptr},
+    {"opcpt1", &ModFields::option1Caption, &ModFields::option1On},
+    {"opcl1", &ModFields::option1Prefix, &ModFields::option1On},
+    {"opcpt2", &ModFields::option2Caption, &ModFields::option2On},
+    {"opcl2", &ModFields::option2Prefix, &ModFields::option2On},
+    {"opcpt3", &ModFields::option3Caption, &ModFields::option3On},
+    {"opcl3", &ModFields::option3Prefix, &ModFields::option3On},
+    {"cfgfile", &ModFields::extraCommandLine, &ModFields::extraCommandLineOn},
 };
 
 inline constexpr ModCheckField kModCheckFields[] = {
-    {"opck1", &ModFields::opck1},
-    {"opck2", &ModFields::opck2},
-    {"opck3", &ModFields::opck3},
-    {"cfgck", &ModFields::cfgck},
+    {"opck1", &ModFields::option1On},
+    {"opck2", &ModFields::option2On},
+    {"opck3", &ModFields::option3On},
+    {"cfgck", &ModFields::extraCommandLineOn},
 };
 
 }  // namespace tfp::logic

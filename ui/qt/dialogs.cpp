@@ -5,12 +5,12 @@
 #include <QCompleter>
 #include <QKeyEvent>
 
-#include "qt/hover_button.h"
-#include "qt/style.h"
-#include "qt/widgets.h"
 #include "logic/dialog_logic.h"
 #include "logic/mod_fields.h"
 #include "q2m.h"
+#include "qt/hover_button.h"
+#include "qt/style.h"
+#include "qt/widgets.h"
 
 namespace tfp::qt {
 namespace {
@@ -25,19 +25,20 @@ void onClick(FormWindow* window, std::string_view element, std::function<void()>
 
 }  // namespace
 
-AddMapDialog::AddMapDialog(Q2M& q2m, std::function<void()> changed)
-    : FormWindow(forms::q2mapForm()),
-      q2m_(q2m),
+AddMapDialog::AddMapDialog(Launcher& launcher, std::function<void()> changed)
+    : FormWindow(forms::addMapForm()),
+      launcher_(launcher),
       changed_(std::move(changed)),
       text_(widget<SingleLineEdit>("Text1")) {
   new HoverButton(this);
   onClick(this, kQuit, [this] {
-    logic::q2mapQuit(q2m_, typed());
+    logic::addMapQuit(launcher_, typed());
     changed_();
   });
   // The maps installed for the game, offered as the typed text's completion.
   QStringList maps;
-  for (const std::string& map : logic::mapCompletions(q2m_)) maps.append(QString::fromStdString(map));
+  for (const std::string& map : logic::mapCompletions(launcher_))
+    maps.append(QString::fromStdString(map));
   auto* completer = new QCompleter(maps, this);
   completer->setCaseSensitivity(Qt::CaseInsensitive);
   completer->setCompletionMode(QCompleter::PopupCompletion);
@@ -59,7 +60,7 @@ bool AddMapDialog::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {  // whatever modifiers are held
       if (fromCompletion) completion_->hide();
-      logic::q2mapEnter(q2m_, typed());
+      logic::addMapEnter(launcher_, typed());
       changed_();
       return true;
     }
@@ -67,8 +68,12 @@ bool AddMapDialog::eventFilter(QObject* watched, QEvent* event) {
   return FormWindow::eventFilter(watched, event);
 }
 
-ModDialog::ModDialog(Q2M& q2m, const ModFields& fields, Window which, std::function<void()> changed)
-    : FormWindow(forms::formOf(which)), q2m_(q2m), fields_(fields), changed_(std::move(changed)) {
+ModDialog::ModDialog(Launcher& launcher, const ModFields& fields, Window which,
+                     std::function<void()> changed)
+    : FormWindow(forms::formOf(which)),
+      launcher_(launcher),
+      fields_(fields),
+      changed_(std::move(changed)) {
   for (const logic::ModTextField& field : logic::kModTextFields) {
     connect(
         widget<SingleLineEdit>(field.element), &QLineEdit::textEdited, this,
@@ -83,10 +88,10 @@ ModDialog::ModDialog(Q2M& q2m, const ModFields& fields, Window which, std::funct
   }
   new HoverButton(this);
   onClick(this, kQuit, [this, which] {
-    if (which == Window::q2edit) {
-      logic::q2editQuit(q2m_, fields_);
+    if (which == Window::EditMod) {
+      logic::editModQuit(launcher_, fields_);
     } else {
-      logic::q2modQuit(q2m_, fields_);
+      logic::addModQuit(launcher_, fields_);
     }
     changed_();
   });

@@ -6,15 +6,15 @@
 #include <functional>
 #include <string>
 
-#include "qt/form_window.h"
 #include "host.h"
 #include "modrecord.h"
+#include "qt/form_window.h"
 
 class QAbstractItemView;
 
 namespace tfp {
 class Platform;
-class Q2M;
+class Launcher;
 }  // namespace tfp
 
 namespace tfp::qt {
@@ -26,7 +26,7 @@ class SingleLineEdit;
 class AddMapDialog : public FormWindow {
   Q_OBJECT
  public:
-  AddMapDialog(Q2M& q2m, std::function<void()> changed);
+  AddMapDialog(Launcher& launcher, std::function<void()> changed);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,7 +34,7 @@ class AddMapDialog : public FormWindow {
  private:
   std::string typed() const;
 
-  Q2M& q2m_;
+  Launcher& launcher_;
   std::function<void()> changed_;
   SingleLineEdit* text_;
   // The completion's list of maps, while it is open.
@@ -46,12 +46,13 @@ class ModDialog : public FormWindow {
  public:
   // The add-mod dialog (q2mod) with its initial values, or the edit-mod dialog (q2edit) with the
   // record's.
-  ModDialog(Q2M& q2m, const ModFields& fields, Window which, std::function<void()> changed);
+  ModDialog(Launcher& launcher, const ModFields& fields, Window which,
+            std::function<void()> changed);
 
  private:
   void refresh();
 
-  Q2M& q2m_;
+  Launcher& launcher_;
   ModFields fields_;
   std::function<void()> changed_;
 };

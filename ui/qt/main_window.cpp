@@ -11,13 +11,13 @@
 #include <QShortcut>
 #include <QToolTip>
 
-#include "qt/hover_button.h"
-#include "qt/style.h"
-#include "qt/widgets.h"
 #include "launch.h"
 #include "logic/launch_menu.h"
 #include "logic/main_events.h"
 #include "platform/platform.h"
+#include "qt/hover_button.h"
+#include "qt/style.h"
+#include "qt/widgets.h"
 #include "settings.h"
 
 namespace tfp::qt {
@@ -32,14 +32,15 @@ constexpr std::string_view kLaunchImages[] = {"Picture2", "Picture3"};
 
 }  // namespace
 
-MainWindow::MainWindow(Q2M& q2m) : FormWindow(forms::mainWindowForm()), q2m_(q2m), s_(q2m.state) {
+MainWindow::MainWindow(Launcher& launcher)
+    : FormWindow(forms::mainWindowForm()), launcher_(launcher), s_(launcher.state) {
   for (const Part& part : parts()) wire(*part.row, part.widget);
   new HoverButton(this);
 
   // START SERVER from the keyboard, for whoever cannot point at it.
   auto* launchKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
   connect(launchKey, &QShortcut::activated, this,
-          [this] { handle([this] { logic::launchKeyPressed(q2m_); }); });
+          [this] { handle([this] { logic::launchKeyPressed(launcher_); }); });
   wireLaunchMenu();
 }
 
@@ -65,10 +66,10 @@ void MainWindow::wireLaunchMenu() {
 }
 
 void MainWindow::showLaunchMenu(const QPoint& globalPos) {
-  if (!logic::launchMenuOffered(q2m_)) return;
+  if (!logic::launchMenuOffered(launcher_)) return;
   // Made anew each time: the engine checked is the choice in force now.
   launchMenu_->clear();
-  const std::vector<logic::LaunchMenuItem> items = logic::launchMenuItems(q2m_);
+  const std::vector<logic::LaunchMenuItem> items = logic::launchMenuItems(launcher_);
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i].separatorBefore) launchMenu_->addSeparator();
     QAction* action = launchMenu_->addAction(qs(items[i].caption));
@@ -76,11 +77,11 @@ void MainWindow::showLaunchMenu(const QPoint& globalPos) {
     action->setChecked(items[i].checked);
     connect(action, &QAction::triggered, this, [this, i] {
       if (i == logic::kCopyCommandLineItem) {
-        handle([this] { logic::copyCommandLine(q2m_); });
+        handle([this] { logic::copyCommandLine(launcher_); });
       } else if (i == logic::kSaveStartScriptItem) {
         saveStartScriptAs();
       } else {
-        handle([this, i] { logic::engineItemChosen(q2m_, i); });
+        handle([this, i] { logic::engineItemChosen(launcher_, i); });
       }
     });
   }
@@ -89,9 +90,9 @@ void MainWindow::showLaunchMenu(const QPoint& globalPos) {
 
 std::string MainWindow::chooseStartScript() {
   if (chooseScript_) return chooseScript_();
-  const QString suffix = QString::fromLatin1(logic::startScriptSuffix(q2m_));
-  const QString suggested =
-      QDir(qs(q2m_.platform.currentDirectory())).filePath(qs(logic::startScriptName(q2m_)));
+  const QString suffix = QString::fromLatin1(logic::startScriptSuffix(launcher_));
+  const QString suggested = QDir(qs(launcher_.platform.currentDirectory()))
+                                .filePath(qs(logic::startScriptName(launcher_)));
   QString title = qs(logic::kSaveStartScript);
   title.remove("...");
   return QFileDialog::getSaveFileName(this, title, suggested, "*" + suffix).toStdString();
@@ -100,19 +101,21 @@ std::string MainWindow::chooseStartScript() {
 void MainWindow::saveStartScriptAs() {
   const std::string path = chooseStartScript();
   if (path.empty()) return;  // cancelled
-  handle([this, &path] { logic::saveStartScript(q2m_, path); });
+  handle([this, &path] { logic::saveStartScript(launcher_, path); });
 }
 
 void MainWindow::wire(const forms::Element& row, QWidget* widget) {
-  if (const auto id = logic::textBoxOf(row.name)) wireTextBox(*id, static_cast<SingleLineEdit*>(widget));
-  if (const auto id = logic::checkBoxOf(row.name)) wireCheckBox(*id, static_cast<QCheckBox*>(widget));
+  if (const auto id = logic::textBoxOf(row.name))
+    wireTextBox(*id, static_cast<SingleLineEdit*>(widget));
+  if (const auto id = logic::checkBoxOf(row.name))
+    wireCheckBox(*id, static_cast<QCheckBox*>(widget));
   if (const auto id = logic::listOf(row.name)) wireList(*id, static_cast<ListBoxView*>(widget));
   if (const auto id = logic::checkBoxOf(row.forCheckBox)) {
     connect(static_cast<ClickableLabel*>(widget), &ClickableLabel::clicked, this,
-            [this, id = *id] { handle([this, id] { q2m_.labelClicked(id); }); });
+            [this, id = *id] { handle([this, id] { launcher_.labelClicked(id); }); });
   }
   if (const logic::ClickHandler click = logic::clickHandlerOf(row.name)) {
-    const auto run = [this, click] { handle([this, click] { click(q2m_); }); };
+    const auto run = [this, click] { handle([this, click] { click(launcher_); }); };
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
       connect(button, &QPushButton::clicked, this, run);
     } else if (auto* picture = qobject_cast<SvgPicture*>(widget)) {
@@ -127,21 +130,22 @@ void MainWindow::wire(const forms::Element& row, QWidget* widget) {
 
 void MainWindow::wireTextBox(TextId id, SingleLineEdit* box) {
   connect(box, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-    handle([this, id, text] { logic::textEdited(q2m_, id, text.toStdString()); });
+    handle([this, id, text] { logic::textEdited(launcher_, id, text.toStdString()); });
   });
   textBoxes_[id] = box;
 }
 
 void MainWindow::wireCheckBox(CheckId id, QCheckBox* box) {
   connect(box, &QCheckBox::clicked, this,
-          [this, id] { handle([this, id] { logic::checkBoxClicked(q2m_, id); }); });
+          [this, id] { handle([this, id] { logic::checkBoxClicked(launcher_, id); }); });
   checkBoxes_[id] = box;
 }
 
 void MainWindow::wireList(ListId id, ListBoxView* list) {
   list->setList(s_.list(id));
-  connect(list, &ListBoxView::rowSelected, this,
-          [this, id](int row) { handle([this, id, row] { logic::listRowSelected(q2m_, id, row); }); });
+  connect(list, &ListBoxView::rowSelected, this, [this, id](int row) {
+    handle([this, id, row] { logic::listRowSelected(launcher_, id, row); });
+  });
   lists_[id] = list;
 }
 
@@ -177,15 +181,15 @@ void MainWindow::refresh() {
     if (mirror.tab) static_cast<SvgPicture*>(widget)->setImage(forms::tabImage(*mirror.tab));
   }
   // START SERVER's tool tip: the engine, and the command line a click would run now.
-  const QString command = qs(logic::launchToolTip(q2m_));
+  const QString command = qs(logic::launchToolTip(launcher_));
   for (QWidget* image : launchImages_) image->setToolTip(command);
   // The menu key opens the launch menu only while the launch button is enabled; otherwise it
   // does what it does in the focused element.
-  for (QShortcut* key : menuKeys_) key->setEnabled(logic::launchMenuOffered(q2m_));
+  for (QShortcut* key : menuKeys_) key->setEnabled(logic::launchMenuOffered(launcher_));
 }
 
 void MainWindow::start() {
-  loadSequence(q2m_);
+  loadSequence(launcher_);
   refresh();
   centre(this);
   show();
@@ -202,7 +206,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box: the unload sequence saves the settings and closes every window, this one last.
   if (!closedForProgram_) {
     closedForProgram_ = true;
-    unloadSequence(q2m_);
+    unloadSequence(launcher_);
   }
   event->accept();
 }
@@ -224,7 +228,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     for (const auto& [id, list] : lists_) {
       if (watched != list) continue;
       const bool gained = type == QEvent::FocusIn;
-      handle([this, id = id, gained] { logic::listFocusChanged(q2m_, id, gained); });
+      handle([this, id = id, gained] { logic::listFocusChanged(launcher_, id, gained); });
     }
   }
   return FormWindow::eventFilter(watched, event);

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "qt/form_window.h"
 #include "logic/main_elements.h"
 #include "q2m.h"
+#include "qt/form_window.h"
 
 class QCheckBox;
 class QMenu;
@@ -24,7 +24,7 @@ class SingleLineEdit;
 class MainWindow : public FormWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(Q2M& q2m);
+  explicit MainWindow(Launcher& launcher);
 
   // Runs the load sequence, shows the window and gives the mod list the focus.
   void start();
@@ -60,7 +60,7 @@ class MainWindow : public FormWindow {
   void saveStartScriptAs();
   std::string chooseStartScript();
 
-  Q2M& q2m_;
+  Launcher& launcher_;
   Q2MState& s_;
   bool closedForProgram_ = false;
 

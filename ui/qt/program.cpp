@@ -2,18 +2,18 @@
 
 #include <QTimer>
 
-#include "qt/style.h"
 #include "qt/main_window.h"
 #include "qt/session_end.h"
+#include "qt/style.h"
 #include "settings.h"
 
 namespace tfp::qt {
 
 Program::Program(std::unique_ptr<Platform> platform)
-    : platform_(std::move(platform)), q2m_(*platform_, host_) {
+    : platform_(std::move(platform)), launcher_(*platform_, host_) {
   loadWindowFont();
-  main_ = std::make_unique<MainWindow>(q2m_);
-  host_.attach(&q2m_, main_.get());
+  main_ = std::make_unique<MainWindow>(launcher_);
+  host_.attach(&launcher_, main_.get());
 }
 
 Program::~Program() {
@@ -24,7 +24,7 @@ Program::~Program() {
 }
 
 bool Program::start() {
-  if (!acquireDataFolder(q2m_)) return false;
+  if (!acquireDataFolder(launcher_)) return false;
   // A signal that comes while the window is being loaded waits until it is shown.
   sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
   main_->start();

@@ -23,7 +23,7 @@ class Program {
   // folder: nothing is shown then, and the program ends.
   bool start();
 
-  Q2M& q2m() { return q2m_; }
+  Launcher& launcher() { return launcher_; }
   MainWindow& mainWindow() { return *main_; }
   WindowHost& host() { return host_; }
 
@@ -33,7 +33,7 @@ class Program {
 
   std::unique_ptr<Platform> platform_;
   WindowHost host_;
-  Q2M q2m_;
+  Launcher launcher_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<SessionEnd> sessionEnd_;
 };

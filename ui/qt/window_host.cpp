@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "qt/style.h"
+#include "q2m.h"
 #include "qt/dialogs.h"
 #include "qt/main_window.h"
-#include "q2m.h"
+#include "qt/style.h"
 
 namespace tfp::qt {
 
@@ -54,15 +54,15 @@ FormWindow* WindowHost::makeDialog(Window window, const ModFields& fields) {
     if (main_) main_->refresh();
   };
   switch (window) {
-    case Window::q2map:
-      return new AddMapDialog(*q2m_, changed);
-    case Window::q2mod:
-    case Window::q2edit:
-      return new ModDialog(*q2m_, fields, window, changed);
+    case Window::AddMap:
+      return new AddMapDialog(*launcher_, changed);
+    case Window::AddMod:
+    case Window::EditMod:
+      return new ModDialog(*launcher_, fields, window, changed);
     case Window::Help:
-    case Window::copyright:
-      return new InfoDialog(q2m_->platform, *this, window);
-    case Window::Q2M:
+    case Window::Credits:
+      return new InfoDialog(launcher_->platform, *this, window);
+    case Window::Main:
       break;
   }
   return nullptr;

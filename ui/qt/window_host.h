@@ -19,9 +19,9 @@ class MainWindow;
 
 class WindowHost : public logic::DialogHost {
  public:
-  void attach(Q2M* q2m, MainWindow* main) {
-    logic::DialogHost::attach(q2m);
-    q2m_ = q2m;
+  void attach(Launcher* launcher, MainWindow* main) {
+    logic::DialogHost::attach(launcher);
+    launcher_ = launcher;
     main_ = main;
   }
   // Replaces how documents are opened (the desktop's default handler); for tests.
@@ -50,7 +50,7 @@ class WindowHost : public logic::DialogHost {
  private:
   FormWindow* makeDialog(Window window, const ModFields& fields);
 
-  Q2M* q2m_ = nullptr;
+  Launcher* launcher_ = nullptr;
   MainWindow* main_ = nullptr;
   // The Qt window of each dialog made; one that has closed goes once Qt deletes it.
   std::map<Window, QPointer<QWidget>> windows_;

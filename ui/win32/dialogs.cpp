@@ -7,12 +7,12 @@
 
 namespace tfp::win32 {
 
-AddMapDialog::AddMapDialog(Q2M& q2m, WindowHost& host)
-    : FormWindow(forms::q2mapForm()), q2m_(q2m), host_(host) {}
+AddMapDialog::AddMapDialog(Launcher& launcher, WindowHost& host)
+    : FormWindow(forms::addMapForm()), launcher_(launcher), host_(host) {}
 
 void AddMapDialog::created() {
   // The installed maps, as the text box's completion.
-  if (HWND box = control("Text1")) completion_.attach(box, logic::mapCompletions(q2m_));
+  if (HWND box = control("Text1")) completion_.attach(box, logic::mapCompletions(launcher_));
 }
 
 void AddMapDialog::refresh() {
@@ -24,8 +24,8 @@ void AddMapDialog::controlCommand(const forms::Element& element, HWND control, i
   if (const auto kept = editedText(control, typed_)) typed_ = *kept;
 }
 
-std::optional<LRESULT> AddMapDialog::controlMessage(const forms::Element& element, HWND, UINT message,
-                                                  WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> AddMapDialog::controlMessage(const forms::Element& element, HWND,
+                                                    UINT message, WPARAM wParam, LPARAM lParam) {
   if (element.name != "Text1") return std::nullopt;
   switch (message) {
     case WM_GETDLGCODE: {
@@ -53,23 +53,23 @@ std::optional<LRESULT> AddMapDialog::controlMessage(const forms::Element& elemen
 
 void AddMapDialog::enterKey() {
   // Whatever Shift, Ctrl or Alt are held.
-  logic::q2mapEnter(q2m_, typed_);
+  logic::addMapEnter(launcher_, typed_);
   host_.refreshAll();
 }
 
 void AddMapDialog::elementClicked(const forms::Element& element) {
   if (element.hoverRole != forms::HoverRole::HoverImage) return;
-  logic::q2mapQuit(q2m_, typed_);
+  logic::addMapQuit(launcher_, typed_);
   host_.refreshAll();
 }
 
 void AddMapDialog::closeBoxClicked() {
-  host_.closedByUser(Window::q2map);
+  host_.closedByUser(Window::AddMap);
 }
 
-ModDialog::ModDialog(Q2M& q2m, WindowHost& host, const ModFields& fields, bool edit)
-    : FormWindow(edit ? forms::q2editForm() : forms::q2modForm()),
-      q2m_(q2m),
+ModDialog::ModDialog(Launcher& launcher, WindowHost& host, const ModFields& fields, bool edit)
+    : FormWindow(edit ? forms::editModForm() : forms::addModForm()),
+      launcher_(launcher),
       host_(host),
       fields_(fields),
       edit_(edit) {}
@@ -81,7 +81,8 @@ void ModDialog::refresh() {
     showText(f.element, fields_.*f.value);
     if (f.enabledBy) showEnabled(f.element, logic::optionFieldsEnabled(fields_.*f.enabledBy));
   }
-  for (const logic::ModCheckField& c : logic::kModCheckFields) showCheck(c.element, fields_.*c.value);
+  for (const logic::ModCheckField& c : logic::kModCheckFields)
+    showCheck(c.element, fields_.*c.value);
 }
 
 void ModDialog::controlCommand(const forms::Element& element, HWND control, int code) {
@@ -103,15 +104,15 @@ void ModDialog::controlCommand(const forms::Element& element, HWND control, int 
 void ModDialog::elementClicked(const forms::Element& element) {
   if (element.hoverRole != forms::HoverRole::HoverImage) return;
   if (edit_) {
-    logic::q2editQuit(q2m_, fields_);
+    logic::editModQuit(launcher_, fields_);
   } else {
-    logic::q2modQuit(q2m_, fields_);
+    logic::addModQuit(launcher_, fields_);
   }
   host_.refreshAll();
 }
 
 void ModDialog::closeBoxClicked() {
-  host_.closedByUser(edit_ ? Window::q2edit : Window::q2mod);
+  host_.closedByUser(edit_ ? Window::EditMod : Window::AddMod);
 }
 
 InfoDialog::InfoDialog(Platform& platform, WindowHost& host, Window which)

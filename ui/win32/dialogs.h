@@ -9,7 +9,7 @@
 
 namespace tfp {
 class Platform;
-class Q2M;
+class Launcher;
 }  // namespace tfp
 
 namespace tfp::win32 {
@@ -18,7 +18,7 @@ class WindowHost;
 
 class AddMapDialog : public FormWindow {
  public:
-  AddMapDialog(Q2M& q2m, WindowHost& host);
+  AddMapDialog(Launcher& launcher, WindowHost& host);
   void refresh() override;
   const std::string& typed() const { return typed_; }
   // Enter in the text box, with any Shift, Ctrl or Alt: adds the typed map.
@@ -35,7 +35,7 @@ class AddMapDialog : public FormWindow {
   void closeBoxClicked() override;
 
  private:
-  Q2M& q2m_;
+  Launcher& launcher_;
   WindowHost& host_;
   std::string typed_;
   TextCompletion completion_;
@@ -44,7 +44,7 @@ class AddMapDialog : public FormWindow {
 class ModDialog : public FormWindow {
  public:
   // The add-mod dialog with its initial values, or the edit-mod dialog with the record's.
-  ModDialog(Q2M& q2m, WindowHost& host, const ModFields& fields, bool edit);
+  ModDialog(Launcher& launcher, WindowHost& host, const ModFields& fields, bool edit);
   void refresh() override;
   const ModFields& fields() const { return fields_; }
 
@@ -54,7 +54,7 @@ class ModDialog : public FormWindow {
   void closeBoxClicked() override;
 
  private:
-  Q2M& q2m_;
+  Launcher& launcher_;
   WindowHost& host_;
   ModFields fields_;
   bool edit_;

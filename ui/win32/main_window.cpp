@@ -9,8 +9,8 @@
 
 namespace tfp::win32 {
 
-MainWindow::MainWindow(Q2M& q2m, WindowHost& host)
-    : FormWindow(forms::mainWindowForm()), q2m_(q2m), s_(q2m.state), host_(host) {}
+MainWindow::MainWindow(Launcher& launcher, WindowHost& host)
+    : FormWindow(forms::mainWindowForm()), launcher_(launcher), s_(launcher.state), host_(host) {}
 
 template <typename Handler>
 void MainWindow::handle(Handler handler) {
@@ -20,7 +20,7 @@ void MainWindow::handle(Handler handler) {
 
 bool MainWindow::start() {
   if (!create(nullptr)) return false;
-  loadSequence(q2m_);
+  loadSequence(launcher_);
   refresh();
   show();  // the mod list takes the focus: its focus-gained handler runs
   host_.refreshAll();
@@ -50,7 +50,7 @@ void MainWindow::refresh() {
     if (mirror.tab) showImage(e.name, forms::tabImage(*mirror.tab));
   }
   // START SERVER's tool tip: the engine, and the command line a click would run now.
-  const std::string command = logic::launchToolTip(q2m_);
+  const std::string command = logic::launchToolTip(launcher_);
   showToolTip("Picture2", command);
   showToolTip("Picture3", command);
 }
@@ -59,36 +59,36 @@ void MainWindow::controlCommand(const forms::Element& element, HWND control, int
   if (const auto id = logic::textBoxOf(element.name)) {
     if (code != EN_CHANGE) return;
     if (const auto kept = editedText(control, s_.text(*id).text)) {
-      handle([&] { logic::textEdited(q2m_, *id, *kept); });
+      handle([&] { logic::textEdited(launcher_, *id, *kept); });
     }
   } else if (const auto check = logic::checkBoxOf(element.name)) {
-    if (code == BN_CLICKED) handle([&] { logic::checkBoxClicked(q2m_, *check); });
+    if (code == BN_CLICKED) handle([&] { logic::checkBoxClicked(launcher_, *check); });
   } else if (const auto list = logic::listOf(element.name)) {
     if (code == LBN_SELCHANGE) {
       const int row = static_cast<int>(::SendMessageW(control, LB_GETCURSEL, 0, 0));
-      handle([&] { logic::listRowSelected(q2m_, *list, row); });
+      handle([&] { logic::listRowSelected(launcher_, *list, row); });
     } else if (code == LBN_SETFOCUS || code == LBN_KILLFOCUS) {
-      handle([&] { logic::listFocusChanged(q2m_, *list, code == LBN_SETFOCUS); });
+      handle([&] { logic::listFocusChanged(launcher_, *list, code == LBN_SETFOCUS); });
     }
   } else if (const logic::ClickHandler click = logic::clickHandlerOf(element.name)) {
-    if (code == BN_CLICKED) handle([&] { click(q2m_); });
+    if (code == BN_CLICKED) handle([&] { click(launcher_); });
   }
 }
 
 void MainWindow::elementClicked(const forms::Element& element) {
   if (const auto check = logic::checkBoxOf(element.forCheckBox)) {
-    handle([&] { q2m_.labelClicked(*check); });
+    handle([&] { launcher_.labelClicked(*check); });
   } else if (const logic::ClickHandler click = logic::clickHandlerOf(element.name)) {
-    handle([&] { click(q2m_); });
+    handle([&] { click(launcher_); });
   }
 }
 
 void MainWindow::launchKey() {
-  if (hwnd()) handle([&] { logic::launchKeyPressed(q2m_); });
+  if (hwnd()) handle([&] { logic::launchKeyPressed(launcher_); });
 }
 
 bool MainWindow::launchMenuKey() {
-  if (!hwnd() || !logic::launchMenuOffered(q2m_)) return false;
+  if (!hwnd() || !logic::launchMenuOffered(launcher_)) return false;
   const RECT place = placeOf("Picture2");
   POINT corner = {place.left, place.bottom};
   ::ClientToScreen(hwnd(), &corner);
@@ -98,22 +98,22 @@ bool MainWindow::launchMenuKey() {
 
 void MainWindow::contextMenuAt(const forms::Element* element, POINT screen) {
   const bool launchImage = element && (element->name == "Picture2" || element->name == "Picture3");
-  if (launchImage && logic::launchMenuOffered(q2m_)) launchMenu(screen);
+  if (launchImage && logic::launchMenuOffered(launcher_)) launchMenu(screen);
 }
 
 void MainWindow::launchMenu(POINT screen) {
-  const int chosen = host_.chooseMenuItem(hwnd(), screen, logic::launchMenuItems(q2m_));
+  const int chosen = host_.chooseMenuItem(hwnd(), screen, logic::launchMenuItems(launcher_));
   if (chosen < 0) return;
   const auto item = static_cast<std::size_t>(chosen);
   if (item == logic::kCopyCommandLineItem) {
-    handle([&] { logic::copyCommandLine(q2m_); });
+    handle([&] { logic::copyCommandLine(launcher_); });
   } else if (item == logic::kSaveStartScriptItem) {
-    const std::string suffix = logic::startScriptSuffix(q2m_);
-    if (const auto path = host_.chooseSaveFile(hwnd(), suffix, logic::startScriptName(q2m_))) {
-      handle([&] { logic::saveStartScript(q2m_, *path); });
+    const std::string suffix = logic::startScriptSuffix(launcher_);
+    if (const auto path = host_.chooseSaveFile(hwnd(), suffix, logic::startScriptName(launcher_))) {
+      handle([&] { logic::saveStartScript(launcher_, *path); });
     }
   } else {
-    handle([&] { logic::engineItemChosen(q2m_, item); });
+    handle([&] { logic::engineItemChosen(launcher_, item); });
   }
 }
 
@@ -121,7 +121,7 @@ void MainWindow::closeBoxClicked() {
   // The unload sequence saves the settings and closes every window, this one last.
   if (!closedForProgram_) {
     closedForProgram_ = true;
-    unloadSequence(q2m_);
+    unloadSequence(launcher_);
   }
   destroy();
 }

@@ -11,7 +11,7 @@ class WindowHost;
 
 class MainWindow : public FormWindow {
  public:
-  MainWindow(Q2M& q2m, WindowHost& host);
+  MainWindow(Launcher& launcher, WindowHost& host);
 
   // Runs the load sequence, shows the window and gives the mod list the focus (whose handler
   // runs then).
@@ -45,7 +45,7 @@ class MainWindow : public FormWindow {
   template <typename Handler>
   void handle(Handler handler);
 
-  Q2M& q2m_;
+  Launcher& launcher_;
   Q2MState& s_;
   WindowHost& host_;
   bool closedForProgram_ = false;

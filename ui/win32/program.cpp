@@ -7,13 +7,14 @@
 namespace tfp::win32 {
 
 Program::Program(std::unique_ptr<Platform> platform)
-    : platform_(std::move(platform)), q2m_(*platform_, host_), main_(q2m_, host_) {
-  host_.attachViews(&q2m_, &main_);
+    : platform_(std::move(platform)), launcher_(*platform_, host_), main_(launcher_, host_) {
+  host_.attachViews(&launcher_, &main_);
 }
 
 Program::~Program() {
   // The dialogs go before the main window.
-  for (Window w : {Window::Help, Window::copyright, Window::q2mod, Window::q2map, Window::q2edit}) {
+  for (Window w :
+       {Window::Help, Window::Credits, Window::AddMod, Window::AddMap, Window::EditMod}) {
     if (FormWindow* view = host_.dialog(w)) view->destroy();
   }
   host_.collectClosed();
@@ -23,7 +24,7 @@ Program::~Program() {
 }
 
 bool Program::start() {
-  if (!acquireDataFolder(q2m_)) return false;
+  if (!acquireDataFolder(launcher_)) return false;
   return main_.start();
 }
 
@@ -32,7 +33,7 @@ bool Program::preTranslate(const MSG& message) {
   // its drop-down while that is open).
   if ((message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
       message.wParam == VK_RETURN) {
-    if (FormWindow* view = host_.dialog(Window::q2map);
+    if (FormWindow* view = host_.dialog(Window::AddMap);
         view && message.hwnd && message.hwnd == view->control("Text1")) {
       static_cast<AddMapDialog*>(view)->enterKey();
       return true;
@@ -55,7 +56,8 @@ bool Program::preTranslate(const MSG& message) {
     return main_.launchMenuKey();
   }
   // Its release would ask the focused control for its menu as well.
-  if (message.message == WM_KEYUP && message.wParam == VK_APPS && logic::launchMenuOffered(q2m_)) {
+  if (message.message == WM_KEYUP && message.wParam == VK_APPS &&
+      logic::launchMenuOffered(launcher_)) {
     return true;
   }
   return false;

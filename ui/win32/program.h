@@ -29,14 +29,14 @@ class Program {
   // program rather than to a control. True when the message has been handled.
   bool preTranslate(const MSG& message);
 
-  Q2M& q2m() { return q2m_; }
+  Launcher& launcher() { return launcher_; }
   MainWindow& mainWindow() { return main_; }
   WindowHost& host() { return host_; }
 
  private:
   std::unique_ptr<Platform> platform_;
   WindowHost host_;
-  Q2M q2m_;
+  Launcher launcher_;
   MainWindow main_;
 };
 

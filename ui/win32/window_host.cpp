@@ -85,10 +85,10 @@ WindowHost::WindowHost()
 
 WindowHost::~WindowHost() = default;
 
-void WindowHost::attachViews(Q2M* q2m, MainWindow* main) {
-  q2m_ = q2m;
+void WindowHost::attachViews(Launcher* launcher, MainWindow* main) {
+  launcher_ = launcher;
   main_ = main;
-  attach(q2m);
+  attach(launcher);
 }
 
 void WindowHost::messageBox(const std::string& text) {
@@ -130,18 +130,18 @@ void WindowHost::createDialog(Window window, const ModFields& fields) {
   collectClosed();
   std::unique_ptr<FormWindow> view;
   switch (window) {
-    case Window::q2map:
-      view = std::make_unique<AddMapDialog>(*q2m_, *this);
+    case Window::AddMap:
+      view = std::make_unique<AddMapDialog>(*launcher_, *this);
       break;
-    case Window::q2mod:
-    case Window::q2edit:
-      view = std::make_unique<ModDialog>(*q2m_, *this, fields, window == Window::q2edit);
+    case Window::AddMod:
+    case Window::EditMod:
+      view = std::make_unique<ModDialog>(*launcher_, *this, fields, window == Window::EditMod);
       break;
     case Window::Help:
-    case Window::copyright:
-      view = std::make_unique<InfoDialog>(q2m_->platform, *this, window);
+    case Window::Credits:
+      view = std::make_unique<InfoDialog>(launcher_->platform, *this, window);
       break;
-    case Window::Q2M:
+    case Window::Main:
       return;
   }
   FormWindow* shown = view.get();

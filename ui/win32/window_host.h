@@ -14,7 +14,7 @@
 #include "win32/util.h"
 
 namespace tfp {
-class Q2M;
+class Launcher;
 }
 
 namespace tfp::win32 {
@@ -41,7 +41,7 @@ class WindowHost : public logic::DialogHost {
   WindowHost();
   ~WindowHost() override;
 
-  void attachViews(Q2M* q2m, MainWindow* main);
+  void attachViews(Launcher* launcher, MainWindow* main);
   void setMessageBox(MessageBoxFunction function) { messageBox_ = std::move(function); }
   void setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
   void setMenuChooser(MenuChooser chooser) { menuChooser_ = std::move(chooser); }
@@ -77,7 +77,7 @@ class WindowHost : public logic::DialogHost {
  private:
   void retire(Window window);
 
-  Q2M* q2m_ = nullptr;
+  Launcher* launcher_ = nullptr;
   MainWindow* main_ = nullptr;
   std::map<Window, std::unique_ptr<FormWindow>> dialogs_;
   std::vector<std::unique_ptr<FormWindow>> closed_;
