@@ -132,12 +132,12 @@ std::string earlySetsLine(const Q2MState& s, const EngineProfile& e) {
   const auto set = [&](const char* name, const std::string& value) {
     c += std::string(" +set ") + name + " " + quoteArgument(engineValue(e.earlyValues, value));
   };
-  set("dedicated", std::to_string(s.dedicatedServer.value));
+  set("dedicated", std::to_string(checkNumber(s.dedicatedServer.value)));
   set("deathmatch", "1");
   set("game", s.modFolder);
   set("maxclients", s.maxClients.text);
   c += " +set hostname " + quoteArgument(engineValue(e.name, trimSpaces(s.serverName.text)));
-  if (s.weaponsStay.value == 1) set("dmflags", "20");
+  if (s.weaponsStay.value == Check::On) set("dmflags", "20");
   set("fraglimit", s.fragLimit.text);
   set("timelimit", s.timeLimit.text);
   if (e.rotationVariable && !s.mapList.visible && s.cycleList.count() > 0) {
@@ -150,9 +150,9 @@ std::string earlySetsLine(const Q2MState& s, const EngineProfile& e) {
     c += " " + (prefix.empty() ? "" : prefix + " ") + quoteArgument(engineValue(form, o.value));
   }
   // The user's own commands, as typed.
-  if (s.extraCommandLineOn == 1 && !trimSpaces(s.extraCommandLine).empty())
+  if (s.extraCommandLineOn == Check::On && !trimSpaces(s.extraCommandLine).empty())
     c += " " + trimSpaces(s.extraCommandLine);
-  if (s.execConfig.value == 1)
+  if (s.execConfig.value == Check::On)
     c += " +exec " + quoteArgument(engineValue(e.lateValues, s.configFile.text));
   // The map comes last: an engine may hold back whatever follows it until a player enters.
   const std::string map = firstMap(s);
@@ -209,7 +209,8 @@ std::string launchRefusal(const Q2MState& s, const EngineProfile& e) {
     fields.push_back({"value of option " + std::to_string(o.number), o.value,
                       isEarlySet(o.prefix) ? e.earlyRefuses : e.lateRefuses});
   }
-  if (s.execConfig.value == 1) fields.push_back({"config file", s.configFile.text, e.lateRefuses});
+  if (s.execConfig.value == Check::On)
+    fields.push_back({"config file", s.configFile.text, e.lateRefuses});
   fields.push_back({"map name", firstMap(s), e.lateRefuses});
   if (e.rotationVariable && !s.mapList.visible) {
     for (const std::string& map : s.cycleList.items()) {

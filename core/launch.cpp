@@ -14,6 +14,9 @@ namespace tfp {
 
 namespace {
 
+// Quotes the server name in the command line.
+const std::string kServerNameQuote = "\"";  // qm
+
 // Backslashes right before a closing quote are doubled, as the Windows argument rules want them,
 // so that they do not swallow the quote.
 std::string quoted(const std::string& quote, const std::string& value) {
@@ -63,10 +66,12 @@ std::string commandLine(const Q2MState& s) {
   // The spacing is what the game has always been given: the doubled spaces, "+ set" and the
   // missing space before "+set hostname" are all part of it.
   std::string c = "Quake2.exe +set dedicated ";
-  c += (s.dedicatedServer.value >= 0 ? " " : "") + std::to_string(s.dedicatedServer.value);
+  c += (checkNumber(s.dedicatedServer.value) >= 0 ? " " : "") +
+       std::to_string(checkNumber(s.dedicatedServer.value));
   c += " +set deathmatch 1 + set game " + folderArgument(s.modFolder);
   c += " + maxclients " + s.maxClients.text;
-  c += "+set hostname " + quoted(s.qm, withoutDoubleQuotes(trimSpaces(s.serverName.text))) + " ";
+  c += "+set hostname " +
+       quoted(kServerNameQuote, withoutDoubleQuotes(trimSpaces(s.serverName.text))) + " ";
   if (s.mapList.visible) {
     c += " +map " + s.mapList.currentText();
   } else if (s.cycleList.count() == 0) {
@@ -74,11 +79,11 @@ std::string commandLine(const Q2MState& s) {
   } else {
     c += " +map " + s.cycleList.item(0);
   }
-  if (s.weaponsStay.value == 1) c += " + dmflags 20 ";
+  if (s.weaponsStay.value == Check::On) c += " + dmflags 20 ";
   c += " + set fraglimit " + s.fragLimit.text + " ";
   c += " + set timelimit " + s.timeLimit.text + " ";
-  if (s.extraCommandLineOn == 1) c += s.extraCommandLine + " ";
-  if (s.execConfig.value == 1) c += " +exec " + s.configFile.text + " ";
+  if (s.extraCommandLineOn == Check::On) c += s.extraCommandLine + " ";
+  if (s.execConfig.value == Check::On) c += " +exec " + s.configFile.text + " ";
   struct Option {
     const Caption& caption;
     const std::string& prefix;
@@ -109,7 +114,7 @@ void launch(Launcher& launcher) {
     }
   }
   const std::string command = engineCommandLine(s, engine);
-  if (s.closeOnLaunch.value == 1) {
+  if (s.closeOnLaunch.value == Check::On) {
     for (Window w :
          {Window::AddMap, Window::Help, Window::Credits, Window::AddMod, Window::EditMod}) {
       launcher.host.closeWindow(w);

@@ -39,7 +39,7 @@ struct RecordLine {
   LineKind kind;
   int option = -1;                              // 0 to 2 for an option's lines
   std::string ModFields::*text = nullptr;       // the dialogs' text field (lines 1 to 12)
-  int ModFields::*flag = nullptr;               // the dialogs' check box (lines 1 to 12)
+  Check ModFields::*flag = nullptr;              // the dialogs' check box (lines 1 to 12)
   TextId settingText = TextId::FragLimit;       // lines 13 to 23
   CheckId settingCheck = CheckId::WeaponsStay;  // lines 13 to 23
   const char* newModValue = "";                 // lines 13 to 23 of a new mod
@@ -130,7 +130,7 @@ bool applyRecord(Q2MState& s, const std::vector<std::string>& l) {
   TextBox* values[] = {&s.option1Value, &s.option2Value, &s.option3Value};
   for (std::size_t i = 0; i < kRecordLines; ++i) {
     const RecordLine& line = kRecordLayout[i];
-    std::optional<int> flag;
+    std::optional<Check> flag;
     if (line.kind == LineKind::AdditionalFlag || line.kind == LineKind::SettingCheck) {
       flag = checkValueFromLine(l[i]);
       if (!flag) return false;
@@ -181,8 +181,8 @@ void resetSettings(Q2MState& s) {
 
 }  // namespace
 
-std::string flagText(int value) {
-  return std::to_string(value);
+std::string flagText(Check value) {
+  return std::to_string(checkNumber(value));
 }
 
 void loadSelectedModRecord(Launcher& launcher) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "check.h"
+
 namespace tfp {
 
 class Platform;
@@ -21,14 +23,14 @@ struct ModFields {
   std::string folderName = "xatrix";      // the mod's folder
   std::string option1Caption = "opcpt1";  // caption of option 1
   std::string option1Prefix = "+";        // command-line prefix of option 1
-  int option1On = 0;                      // option 1 on
+  Check option1On = Check::Off;           // option 1 on
   std::string option2Caption = "opcpt2";  // caption of option 2
   std::string option2Prefix = "+";        // command-line prefix of option 2
-  int option2On = 0;                      // option 2 on
+  Check option2On = Check::Off;           // option 2 on
   std::string option3Caption = "opcpt3";  // caption of option 3
   std::string option3Prefix = "+";        // command-line prefix of option 3
-  int option3On = 0;                      // option 3 on
-  int extraCommandLineOn = 0;             // additional command line on
+  Check option3On = Check::Off;           // option 3 on
+  Check extraCommandLineOn = Check::Off;  // additional command line on
   std::string extraCommandLine = "+";     // the additional command line
 };
 
@@ -71,6 +73,6 @@ void deleteSelectedRecord(Launcher& launcher);
 void missingRecordPath(Launcher& launcher);
 
 // A check box's value as a record line.
-std::string flagText(int value);
+std::string flagText(Check value);
 
 }  // namespace tfp

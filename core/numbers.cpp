@@ -54,7 +54,7 @@ std::optional<int> indexFromLine(const std::string& line) {
   return static_cast<int>(rounded);
 }
 
-std::optional<int> checkValueFromLine(const std::string& line) {
+std::optional<Check> checkValueFromLine(const std::string& line) {
   const auto first = line.find_first_not_of(' ');
   if (first == std::string::npos) return std::nullopt;
   const std::size_t length = numberLength(line.c_str() + first);
@@ -62,7 +62,9 @@ std::optional<int> checkValueFromLine(const std::string& line) {
     return std::nullopt;
   }
   const double rounded = roundHalfEven(std::strtod(line.substr(first, length).c_str(), nullptr));
-  if (rounded == 0 || rounded == 1 || rounded == 2) return static_cast<int>(rounded);
+  if (rounded == 0) return Check::Off;
+  if (rounded == 1) return Check::On;
+  if (rounded == 2) return Check::Greyed;
   return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "check.h"
+
 namespace tfp {
 
 // The number that the text begins with, read as decimal (spaces before it skipped, a sign, digits,
@@ -18,7 +20,7 @@ double roundHalfEven(double value);
 std::optional<int> indexFromLine(const std::string& line);
 
 // The value of a check box from a record line: the whole line must be a number (spaces around it
-// allowed) that rounds to 0, 1 or 2; nullopt for anything else.
-std::optional<int> checkValueFromLine(const std::string& line);
+// allowed) that rounds to 0, 1 or 2 (off, on, greyed); nullopt for anything else.
+std::optional<Check> checkValueFromLine(const std::string& line);
 
 }  // namespace tfp

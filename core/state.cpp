@@ -85,7 +85,7 @@ void Q2MState::setText(TextId id, const std::string& value) {
   if (listener) listener->textChanged(id);
 }
 
-void Q2MState::setCheck(CheckId id, int value) {
+void Q2MState::setCheck(CheckId id, Check value) {
   check(id).value = value;
   if (listener) listener->checkClicked(id);
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "check.h"
 #include "listbox.h"
 
 namespace tfp {
@@ -43,7 +44,7 @@ struct TextBox {
 };
 
 struct CheckBox {
-  int value = 0;  // 0 off, 1 on, 2 greyed
+  Check value = Check::Off;
   bool enabled = false;
 };
 
@@ -70,11 +71,6 @@ class StateListener {
   virtual void listClicked(ListId id) = 0;
 };
 
-// A click on a check box or its label: any value but 1 (off, or greyed) turns it on.
-inline int toggledCheck(int value) {
-  return value != 1 ? 1 : 0;
-}
-
 // Keeps the first `maxLength` characters of UTF-8 text (all of it when maxLength is 0).
 std::string limitCharacters(const std::string& text, std::size_t maxLength);
 
@@ -100,22 +96,21 @@ struct Q2MState {
   CheckBox closeOnLaunch;                      // close the launcher when launching
 
   // Descriptors of the selected mod, loaded from its record.
-  std::string modFolder;               // the mod's folder, the game directory
-  Caption option1Caption{"Option 1"};  // caption of mod option 1
-  Caption option2Caption{"Option 2"};  // caption of mod option 2
-  Caption option3Caption{"Option 3"};  // caption of mod option 3
-  std::string option1Prefix;           // command-line prefix of option 1
-  std::string option2Prefix;           // command-line prefix of option 2
-  std::string option3Prefix;           // command-line prefix of option 3
-  std::string extraCommandLine;        // the mod's additional command line
-  int extraCommandLineOn = 0;          // the additional command line is on
+  std::string modFolder;                  // the mod's folder, the game directory
+  Caption option1Caption{"Option 1"};     // caption of mod option 1
+  Caption option2Caption{"Option 2"};     // caption of mod option 2
+  Caption option3Caption{"Option 3"};     // caption of mod option 3
+  std::string option1Prefix;              // command-line prefix of option 1
+  std::string option2Prefix;              // command-line prefix of option 2
+  std::string option3Prefix;              // command-line prefix of option 3
+  std::string extraCommandLine;           // the mod's additional command line
+  Check extraCommandLineOn = Check::Off;  // the additional command line is on
 
   // Other values.
   std::string mapTitle;                                    // title of the selected map
   TextBox serverName{"Tavrin Fragstart Server", 0, true};  // server name
   bool modListHasFocus = false;  // the mod list has the focus (or start-up loads the mod's record)
   bool mapsTxtWritten = false;   // the single map reached maps.txt at the last launch
-  std::string qm = "\"";         // quotes the server name in the command line
 
   // Buttons and image buttons.
   Button addModButton;                     // add a mod
@@ -144,7 +139,7 @@ struct Q2MState {
   // that fit); setting a check box is a click on it; selecting an index is a click on the list
   // (an index outside the list changes nothing, raises nothing and returns false).
   void setText(TextId id, const std::string& value);
-  void setCheck(CheckId id, int value);
+  void setCheck(CheckId id, Check value);
   bool select(ListId id, int index);
 
   // The view is single-map exactly when List1 is visible.

@@ -188,17 +188,17 @@ TEST(EngineLineTest, ModernEnginesGetEachSettingAsAnEarlySetAndTheMapLast) {
        "hostname \"My Server\" +set dmflags 20 +set fraglimit 20 +set timelimit 15 +map q2ctf1"},
       {"q2pro",
        [](Q2MState& s) {
-         s.setCheck(CheckId::DedicatedServer, 1);
-         s.setCheck(CheckId::WeaponsStay, 0);
+         s.setCheck(CheckId::DedicatedServer, Check::On);
+         s.setCheck(CheckId::WeaponsStay, Check::Off);
          showCycleView(s);
          s.cycleList.clear();
          s.cycleList.addItems({"q2dm1", "q2dm2", "q2ctf1"});
          s.option1Caption.visible = true;
          s.option1Prefix = "+set capturelimit";
          s.setText(TextId::Option1Value, " 5 ");
-         s.extraCommandLineOn = 1;
+         s.extraCommandLineOn = Check::On;
          s.extraCommandLine = "+set sv_gravity 600";
-         s.setCheck(CheckId::ExecConfig, 1);
+         s.setCheck(CheckId::ExecConfig, Check::On);
          s.setText(TextId::ConfigFile, "server.cfg");
        },
        "Quake2.exe +set dedicated 1 +set deathmatch 1 +set game ctf +set maxclients 16 +set "
@@ -314,7 +314,7 @@ TEST(EngineLineTest, EachEngineReadsBackTheSettingsAndNoOtherCommand) {
        "The value of option 3 can't hold the character \"+\" for Yamagi Quake II.", nullptr},
       {"the additional command line, as typed",
        [](Q2MState& s, Reading& r) {
-         s.extraCommandLineOn = 1;
+         s.extraCommandLineOn = Check::On;
          s.extraCommandLine = " +set sv_gravity 600 +exec extra.cfg ";
          r.variables["sv_gravity"] = "600";
          r.commands.insert(r.commands.end() - 1, "exec extra.cfg");
@@ -322,14 +322,14 @@ TEST(EngineLineTest, EachEngineReadsBackTheSettingsAndNoOtherCommand) {
        nullptr, nullptr},
       {"a config file with a blank and a semicolon",
        [](Q2MState& s, Reading& r) {
-         s.setCheck(CheckId::ExecConfig, 1);
+         s.setCheck(CheckId::ExecConfig, Check::On);
          s.setText(TextId::ConfigFile, "my server;quit.cfg");
          r.commands.insert(r.commands.end() - 1, "exec my server;quit.cfg");
        },
        nullptr, nullptr},
       {"a config file that starts like an option",
        [](Q2MState& s, Reading& r) {
-         s.setCheck(CheckId::ExecConfig, 1);
+         s.setCheck(CheckId::ExecConfig, Check::On);
          s.setText(TextId::ConfigFile, "-x.cfg");
          r.commands.insert(r.commands.end() - 1, "exec -x.cfg");
        },
@@ -342,7 +342,7 @@ TEST(EngineLineTest, EachEngineReadsBackTheSettingsAndNoOtherCommand) {
        nullptr, nullptr},
       {"a config file with a plus",
        [](Q2MState& s, Reading& r) {
-         s.setCheck(CheckId::ExecConfig, 1);
+         s.setCheck(CheckId::ExecConfig, Check::On);
          s.setText(TextId::ConfigFile, "a+b.cfg");
          r.commands.insert(r.commands.end() - 1, "exec a+b.cfg");
        },
@@ -428,7 +428,7 @@ TEST(EngineLineTest, TheOriginalEngineRefusesWhatWouldStartASecondCommand) {
        "The value of option 1 can't hold the character \";\" for Original Quake II."},
       {"a config file with a semicolon",
        [](Q2MState& s) {
-         s.setCheck(CheckId::ExecConfig, 1);
+         s.setCheck(CheckId::ExecConfig, Check::On);
          s.setText(TextId::ConfigFile, "a;quit");
        },
        "The config file can't hold the character \";\" for Original Quake II."},

@@ -29,7 +29,7 @@ TEST(CommandLineTest, WorkedExampleComesOutExactly) {
 TEST(CommandLineTest, NoValueBringsAControlCharacterAlong) {
   Q2MState s = testing::workedExampleState();
   s.setText(TextId::ServerName, "Srv\nmd PWNED\r\nx\x1B]0;t\x07");
-  s.extraCommandLineOn = 1;
+  s.extraCommandLineOn = Check::On;
   s.extraCommandLine = std::string("+set motd a\0b\u0085c\x7F", 17);
   s.modFolder = "ct\tf";
   s.setText(TextId::FragLimit, "2\x90");
@@ -61,7 +61,7 @@ TEST(CommandLineTest, EachValueChangesItsOwnPiece) {
          s.setText(TextId::Option2Value, "9");
        },
        kExample},
-      {"dedicated", [](Q2MState& s) { s.setCheck(CheckId::DedicatedServer, 1); },
+      {"dedicated", [](Q2MState& s) { s.setCheck(CheckId::DedicatedServer, Check::On); },
        "Quake2.exe +set dedicated  1" + kExample.substr(sizeof "Quake2.exe +set dedicated  0" - 1)},
       {"empty server name", [](Q2MState& s) { s.setText(TextId::ServerName, "   "); },
        "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set "
@@ -72,15 +72,15 @@ TEST(CommandLineTest, EachValueChangesItsOwnPiece) {
       {"no map selected, weapons stay off",
        [](Q2MState& s) {
          s.select(ListId::MapList, -1);
-         s.setCheck(CheckId::WeaponsStay, 0);
+         s.setCheck(CheckId::WeaponsStay, Check::Off);
        },
        "Quake2.exe +set dedicated  0 +set deathmatch 1 + set game ctf + maxclients 16+set hostname "
        "\"My Server\"  +map  + set fraglimit 20  + set timelimit 15 "},
       {"additional command line, config file and all three options",
        [](Q2MState& s) {
-         s.extraCommandLineOn = 1;
+         s.extraCommandLineOn = Check::On;
          s.extraCommandLine = "+set sv_gravity 600";
-         s.setCheck(CheckId::ExecConfig, 1);
+         s.setCheck(CheckId::ExecConfig, Check::On);
          s.setText(TextId::ConfigFile, "server.cfg");
          for (Caption* c : {&s.option1Caption, &s.option2Caption, &s.option3Caption})
            c->visible = true;

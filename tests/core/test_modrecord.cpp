@@ -22,8 +22,8 @@ ModFields ctfFields() {
   f.folderName = "ctf";
   f.option1Caption = "Capturelimit";
   f.option1Prefix = "+set capturelimit";
-  f.option1On = 1;
-  f.extraCommandLineOn = 1;
+  f.option1On = Check::On;
+  f.extraCommandLineOn = Check::On;
   f.extraCommandLine = "+set sv_gravity 600";
   return f;
 }
@@ -67,13 +67,13 @@ TEST_F(ModRecordTest, LoadingTheRecordFillsEverySettingAndTurnsTheModControlsOn)
   EXPECT_TRUE(state.option1Value.visible);
   EXPECT_FALSE(state.option2Caption.visible);
   EXPECT_EQ(state.option1Prefix, "+set capturelimit");
-  EXPECT_EQ(state.extraCommandLineOn, 1);
+  EXPECT_EQ(state.extraCommandLineOn, Check::On);
   EXPECT_EQ(state.extraCommandLine, "+set sv_gravity 600");
   EXPECT_EQ((Lines{state.fragLimit.text, state.timeLimit.text, state.maxClients.text,
                    state.option1Value.text, state.configFile.text}),
             (Lines{"20", "15", "16", "5", "server.cfg"}));
-  EXPECT_EQ(state.weaponsStay.value, 1);
-  EXPECT_EQ(state.execConfig.value, 1);
+  EXPECT_EQ(state.weaponsStay.value, Check::On);
+  EXPECT_EQ(state.execConfig.value, Check::On);
   EXPECT_TRUE(state.fragLimit.enabled && state.removeModButton.enabled &&
               state.launchButton.enabled);
   EXPECT_EQ(recordWrites("ctf"), 0) << "loading saved the values it set";
@@ -119,9 +119,9 @@ TEST_F(ModRecordTest, UnreadableRecordsResetTheSettingsAndKeepWhatWasApplied) {
                      state.option1Value.text, state.option2Value.text, state.option3Value.text,
                      state.configFile.text}),
               (Lines{"0", "0", "0", "0", "0", "0", ""}));
-    EXPECT_EQ(state.weaponsStay.value + state.dedicatedServer.value + state.execConfig.value +
-                  state.closeOnLaunch.value,
-              0);
+    EXPECT_EQ((std::vector<Check>{state.weaponsStay.value, state.dedicatedServer.value,
+                                  state.execConfig.value, state.closeOnLaunch.value}),
+              std::vector<Check>(4, Check::Off));
     EXPECT_TRUE(state.fragLimit.enabled) << "the mod controls are on after any load";
     EXPECT_TRUE(host.messages.empty());
   }
@@ -151,7 +151,7 @@ TEST_F(ModRecordTest, EveryEditAfterLeavingTheModListRewritesTheRecord) {
   launcher.modListFocusLost();
   state.setText(TextId::FragLimit, "2");
   state.setText(TextId::FragLimit, "25");
-  state.setCheck(CheckId::DedicatedServer, 1);
+  state.setCheck(CheckId::DedicatedServer, Check::On);
   state.setText(TextId::ConfigFile, " my.cfg ");  // saved untrimmed
   state.setText(TextId::TimeLimit, "abc");        // values are not checked
   EXPECT_EQ(recordWrites("ctf"), 5);
@@ -275,23 +275,23 @@ TEST_F(ModRecordTest, LabelClicksToggleAndSaveOnceMoreWhateverTheFocus) {
   loadLists();
   clickMod("ctf");
   launcher.labelClicked(CheckId::CloseOnLaunch);  // the mod list has the focus: one save
-  EXPECT_EQ(state.closeOnLaunch.value, 1);
+  EXPECT_EQ(state.closeOnLaunch.value, Check::On);
   EXPECT_EQ(recordWrites("ctf"), 1);
   launcher.modListFocusLost();
   launcher.labelClicked(CheckId::CloseOnLaunch);  // the click on the box saves too
-  EXPECT_EQ(state.closeOnLaunch.value, 0);
+  EXPECT_EQ(state.closeOnLaunch.value, Check::Off);
   EXPECT_EQ(recordWrites("ctf"), 3);
   EXPECT_EQ(recordFileLines("ctf")[22], "0");
   disableModControls(state);
   launcher.labelClicked(CheckId::WeaponsStay);  // labels work with the mod controls off
-  EXPECT_EQ(state.weaponsStay.value, 0);
+  EXPECT_EQ(state.weaponsStay.value, Check::Off);
   EXPECT_EQ(recordFileLines("ctf")[18], "0");
 }
 
 TEST_F(ModRecordTest, LabelClickWithoutAModReportsTheEmptyNameTwiceAndRemovesNothing) {
   loadLists();
   launcher.labelClicked(CheckId::CloseOnLaunch);
-  EXPECT_EQ(state.closeOnLaunch.value, 1);
+  EXPECT_EQ(state.closeOnLaunch.value, Check::On);
   EXPECT_EQ(host.messages, Lines(2, missingMessage("")));
   EXPECT_EQ(state.modList.items(), (Lines{"ctf", "other"}));
   EXPECT_EQ(readBytes("tvnFiles/mods.tvn"), "ctf/other/\r\n");

@@ -32,19 +32,10 @@ TEST(NumbersTest, IndexIsTheLeadingNumberRoundedHalfToEven) {
 }
 
 TEST(NumbersTest, CheckValueIsAWholeLineNumberOfZeroOneOrTwo) {
-  const std::pair<const char*, std::optional<int>> cases[] = {
-      {"0", 0},
-      {"1", 1},
-      {"2", 2},
-      {" 1 ", 1},
-      {"1.4", 1},
-      {"2.5", 2},
-      {"3", std::nullopt},
-      {"-1", std::nullopt},
-      {"", std::nullopt},
-      {"abc", std::nullopt},
-      {"1 x", std::nullopt},
-      {"1\t", std::nullopt},
+  const std::pair<const char*, std::optional<Check>> cases[] = {
+      {"0", Check::Off},  {"1", Check::On},       {"2", Check::Greyed},  {" 1 ", Check::On},
+      {"1.4", Check::On}, {"2.5", Check::Greyed}, {"3", std::nullopt},   {"-1", std::nullopt},
+      {"", std::nullopt}, {"abc", std::nullopt},  {"1 x", std::nullopt}, {"1\t", std::nullopt},
   };
   for (const auto& [line, value] : cases) EXPECT_EQ(checkValueFromLine(line), value) << line;
 }

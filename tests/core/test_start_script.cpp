@@ -181,7 +181,7 @@ TEST_F(StartScriptRunTest, TheScriptReproducesTheLaunch) {
   state.modFolder = "ctf";
   state.mapList.addItem("q2dm1");
   ASSERT_TRUE(state.select(ListId::MapList, 0));
-  state.extraCommandLineOn = 1;
+  state.extraCommandLineOn = Check::On;
   int runs = 0;
   for (const char* value : kHostileValues) {
     SCOPED_TRACE(value);
@@ -199,7 +199,7 @@ TEST_F(StartScriptRunTest, TheScriptReproducesTheLaunch) {
   // (a double quote in a folder becomes a single one, for maps.txt as on the command line)
   const char* const folders[] = {"my mod & (x)", "100% !fun! ^", "it's 'q' $HOME `id`"};
 #endif
-  state.extraCommandLineOn = 0;
+  state.extraCommandLineOn = Check::Off;
   for (const char* folder : folders) {
     SCOPED_TRACE(folder);
     std::filesystem::create_directory(game / std::filesystem::u8path(folder));

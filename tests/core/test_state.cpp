@@ -14,7 +14,7 @@ struct Recorder : StateListener {
   Q2MState* state = nullptr;
   void textChanged(TextId id) override { events.push_back("text " + state->text(id).text); }
   void checkClicked(CheckId id) override {
-    events.push_back("check " + std::to_string(state->check(id).value));
+    events.push_back("check " + std::to_string(checkNumber(state->check(id).value)));
   }
   void listClicked(ListId id) override {
     events.push_back("list " + state->list(id).currentText());
@@ -38,7 +38,6 @@ TEST(StateTest, StartsWithTheInitialValues) {
   EXPECT_EQ(s.serverName.text, "Tavrin Fragstart Server");
   EXPECT_TRUE(s.serverName.enabled);
   EXPECT_FALSE(s.modListHasFocus);
-  EXPECT_EQ(s.qm, "\"");
   EXPECT_TRUE(s.launchButton.enabled);
   EXPECT_TRUE(s.addModButton.enabled);
   EXPECT_TRUE(s.addMapButton.enabled);
@@ -77,7 +76,7 @@ TEST(StateTest, ProgramSetValuesNotifyLikeUserInput) {
   s.listener = &recorder;
   s.modList.addItems({"ctf", "dm"});  // adding is no click
   s.setText(TextId::FragLimit, "2000");
-  s.setCheck(CheckId::DedicatedServer, 1);
+  s.setCheck(CheckId::DedicatedServer, Check::On);
   EXPECT_TRUE(s.select(ListId::ModList, 1));
   EXPECT_FALSE(s.select(ListId::ModList, 2));  // outside the list: nothing
   s.modList.removeItem(1);                     // removing is no click
@@ -88,7 +87,7 @@ TEST(StateTest, ProgramSetValuesNotifyLikeUserInput) {
 TEST(StateTest, ModControlsSwitchExactlyTheFourteenControls) {
   Q2MState s;
   s.setText(TextId::FragLimit, "5");
-  s.setCheck(CheckId::CloseOnLaunch, 1);
+  s.setCheck(CheckId::CloseOnLaunch, Check::On);
   const auto modControls = [&s] {
     return std::vector<bool>{
         s.removeModButton.enabled, s.editModButton.enabled, s.fragLimit.enabled,
@@ -110,7 +109,7 @@ TEST(StateTest, ModControlsSwitchExactlyTheFourteenControls) {
   EXPECT_EQ(modControls(), std::vector<bool>(14, false));
   EXPECT_EQ(others(), othersBefore);
   EXPECT_EQ(s.fragLimit.text, "5");
-  EXPECT_EQ(s.closeOnLaunch.value, 1);
+  EXPECT_EQ(s.closeOnLaunch.value, Check::On);
 }
 
 TEST(StateTest, ViewsSwitchVisibilityAndTabImagesOnly) {

@@ -69,7 +69,7 @@ TEST_F(DialogLogicTest, AddModWritesTheRecordAndListsTheMod) {
   ModFields ctf;
   ctf.modName = "CTF";
   ctf.folderName = "ctf";
-  ctf.option1On = 1;
+  ctf.option1On = Check::On;
   ctf.option1Caption = "Capturelimit";
   ctf.option1Prefix = " +set capturelimit ";
   addModQuit(launcher, ctf);

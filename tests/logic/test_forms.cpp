@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -670,10 +671,10 @@ TEST(Forms, ModDialogsStartAsANewMod) {
   const struct {
     const char* name;
     const std::string& text;
-    int check;  // the check box that turns the field on; -1: always on
+    std::optional<Check> check;  // the check box that turns the field on; none: always on
   } rows[] = {
-      {"mname", fields.modName, -1},
-      {"fname", fields.folderName, -1},
+      {"mname", fields.modName, std::nullopt},
+      {"fname", fields.folderName, std::nullopt},
       {"opcpt1", fields.option1Caption, fields.option1On},
       {"opcl1", fields.option1Prefix, fields.option1On},
       {"opcpt2", fields.option2Caption, fields.option2On},
@@ -686,7 +687,7 @@ TEST(Forms, ModDialogsStartAsANewMod) {
     SCOPED_TRACE(row.name);
     const Element& e = element(addModForm(), row.name);
     EXPECT_EQ(e.text, row.text);
-    EXPECT_EQ(e.enabled, row.check < 0 || logic::optionFieldsEnabled(row.check));
+    EXPECT_EQ(e.enabled, !row.check || logic::optionFieldsEnabled(*row.check));
   }
 }
 

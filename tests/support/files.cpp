@@ -18,14 +18,14 @@ std::vector<std::string> recordLines(const ModFields& f, const std::vector<std::
   std::vector<std::string> lines = {f.folderName,
                                     f.option1Caption,
                                     f.option1Prefix,
-                                    std::to_string(f.option1On),
+                                    std::to_string(checkNumber(f.option1On)),
                                     f.option2Caption,
                                     f.option2Prefix,
-                                    std::to_string(f.option2On),
+                                    std::to_string(checkNumber(f.option2On)),
                                     f.option3Caption,
                                     f.option3Prefix,
-                                    std::to_string(f.option3On),
-                                    std::to_string(f.extraCommandLineOn),
+                                    std::to_string(checkNumber(f.option3On)),
+                                    std::to_string(checkNumber(f.extraCommandLineOn)),
                                     f.extraCommandLine};
   lines.insert(lines.end(), settings.begin(), settings.end());
   return lines;

@@ -14,7 +14,7 @@ Q2MState workedExampleState() {
   s.setText(TextId::ServerName, " My Server ");
   s.mapList.addItems({"q2dm1", "q2ctf1"});
   s.select(ListId::MapList, 0);
-  s.setCheck(CheckId::WeaponsStay, 1);
+  s.setCheck(CheckId::WeaponsStay, Check::On);
   s.setText(TextId::FragLimit, "20");
   s.setText(TextId::TimeLimit, "15");
   return s;

@@ -45,8 +45,8 @@ void addMapEnter(Launcher& launcher, const std::string& typed);
 void addMapQuit(Launcher& launcher, const std::string& typed);
 
 // A dialog's option fields are enabled exactly when their check box is checked.
-inline bool optionFieldsEnabled(int check) {
-  return check == 1;
+inline bool optionFieldsEnabled(Check check) {
+  return check == Check::On;
 }
 
 // QUIT of the add-mod dialog: adds the mod to the mod list and mods.tvn, then writes its record,

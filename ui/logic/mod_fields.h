@@ -12,12 +12,12 @@ namespace tfp::logic {
 struct ModTextField {
   std::string_view element;
   std::string ModFields::*value;
-  int ModFields::*enabledBy;  // nullptr: the field stays as its row says
+  Check ModFields::*enabledBy;  // nullptr: the field stays as its row says
 };
 
 struct ModCheckField {
   std::string_view element;
-  int ModFields::*value;
+  Check ModFields::*value;
 };
 
 inline constexpr ModTextField kModTextFields[] = {

@@ -9,15 +9,16 @@
 
 namespace tfp::qt {
 
-Qt::CheckState checkState(int value) {
+Qt::CheckState checkState(Check value) {
   switch (value) {
-    case 1:
+    case Check::On:
       return Qt::Checked;
-    case 2:
+    case Check::Greyed:
       return Qt::PartiallyChecked;
-    default:
-      return Qt::Unchecked;
+    case Check::Off:
+      break;
   }
+  return Qt::Unchecked;
 }
 
 QString imageResource(forms::Image image) {

@@ -11,13 +11,14 @@
 #include <QValidator>
 #include <QWidget>
 
+#include "check.h"
 #include "forms/forms.h"
 #include "listbox.h"
 
 namespace tfp::qt {
 
-// A check box's value (0 off, 1 on, 2 greyed) as Qt shows it.
-Qt::CheckState checkState(int value);
+// A check box's state as Qt shows it.
+Qt::CheckState checkState(Check value);
 
 // The resource of one of the windows' images; empty for none.
 QString imageResource(forms::Image image);

@@ -475,10 +475,12 @@ void FormWindow::showLit(std::string_view name, bool lit) {
   invalidate(indexOf(name));
 }
 
-void FormWindow::showCheck(std::string_view name, int value) {
+void FormWindow::showCheck(std::string_view name, Check value) {
   HWND c = control(name);
   if (!c) return;
-  const WPARAM state = value == 2 ? BST_INDETERMINATE : value == 1 ? BST_CHECKED : BST_UNCHECKED;
+  const WPARAM state = value == Check::Greyed ? BST_INDETERMINATE
+                       : value == Check::On   ? BST_CHECKED
+                                              : BST_UNCHECKED;
   if (static_cast<WPARAM>(::SendMessageW(c, BM_GETCHECK, 0, 0)) == state) return;
   RefreshGuard guard(*this);
   ::SendMessageW(c, BM_SETCHECK, state, 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "check.h"
 #include "logic/hover_rules.h"
 #include "win32/util.h"
 
@@ -90,7 +91,7 @@ class FormWindow {
   void showImage(std::string_view name, forms::Image image);
   void showLit(std::string_view name, bool lit);
   // A check box: 0 off, 1 on, 2 greyed.
-  void showCheck(std::string_view name, int value);
+  void showCheck(std::string_view name, Check value);
   // A painted element's tool tip, which need not be in the table (an empty text takes it away).
   void showToolTip(std::string_view name, const std::string& text);
   // A list's items (when `revision` differs from the one shown) and selection.
