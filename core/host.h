@@ -10,7 +10,14 @@ namespace tfp {
 inline constexpr const char* kProgramTitle = "Tavrin Fragstart Pro for Quake2 V3.20";
 
 // The windows of the program.
-enum class Window { Main, AddMap, AddMod, EditMod, Help, Credits };
+enum class Window {
+  Main,     // Q2M
+  AddMap,   // q2map
+  AddMod,   // q2mod
+  EditMod,  // q2edit
+  Help,
+  Credits,  // copyright
+};
 
 class Host {
  public:
@@ -24,8 +31,8 @@ class Host {
   virtual bool openDocument(const std::string& path) = 0;
   // Puts the text on the clipboard.
   virtual void copyText(const std::string& text) = 0;
-  // Closes a window if it is open; closing one that is not open does nothing. Closing Q2M ends
-  // the program once no window is left.
+  // Closes a window if it is open; closing one that is not open does nothing. Closing the main
+  // window ends the program once no window is left.
   virtual void closeWindow(Window window) = 0;
 };
 

@@ -17,15 +17,15 @@ inline constexpr const char* kCopyMessage =
 // directory.
 std::string mapsTxtPath(Launcher& launcher);
 
-// prod9: writes the cycle to maps.txt, rotated by one (its first map last); failures are ignored.
-void writeCycleToMapsTxt(Launcher& launcher);
-// prod9b: writes the selected map to maps.txt; foldercycle tells whether it was written.
-void writeSingleMapToMapsTxt(Launcher& launcher);
+// Writes the cycle to maps.txt, rotated by one (its first map last); failures are ignored.
+void writeCycleToMapsTxt(Launcher& launcher);  // prod9
+// Writes the selected map to maps.txt; mapsTxtWritten tells whether it was written.
+void writeSingleMapToMapsTxt(Launcher& launcher);  // prod9b
 
 // The game's command line, built from the main window's values.
 std::string commandLine(const Q2MState& s);
 
-// Command1: the launch.
-void launch(Launcher& launcher);
+// START SERVER: the launch.
+void launch(Launcher& launcher);  // Command1
 
 }  // namespace tfp

@@ -23,18 +23,18 @@ struct SlashList {
   static std::string join(const std::vector<std::string>& items);
 };
 
-// prod1: makes the data folder; a failure (it exists, or cannot be made) is silent.
-void makeDataFolder(Platform& platform);
+// Makes the data folder; a failure (it exists, or cannot be made) is silent.
+void makeDataFolder(Platform& platform);  // prod1
 
 // Adds the items of the list file's first line to the list, without clearing it first. A file
 // that cannot be read, or holds no bytes, leaves the list as it was.
 void loadListFile(Platform& platform, const std::string& path, ListBox& list);
-// prod2: loads maps.tvn into List1.
-void loadMapList(Platform& platform, Q2MState& state);
-// prod3: loads mods.tvn into List2.
-void loadModList(Platform& platform, Q2MState& state);
-// mapcycle: loads mapcycle.tvn into List4c.
-void loadCycleList(Platform& platform, Q2MState& state);
+// Loads maps.tvn into the map list.
+void loadMapList(Platform& platform, Q2MState& state);  // prod2
+// Loads mods.tvn into the mod list.
+void loadModList(Platform& platform, Q2MState& state);  // prod3
+// Loads mapcycle.tvn into the cycle list.
+void loadCycleList(Platform& platform, Q2MState& state);  // mapcycle
 
 // Writes the list's items as the whole list file.
 bool rewriteListFile(Platform& platform, const std::string& path, const ListBox& list);

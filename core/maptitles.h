@@ -16,8 +16,8 @@ struct MapTitle {
 // The 55 known maps, in the order they are matched.
 extern const std::array<MapTitle, 55> MapTitles;
 
-// mappro: shows the selected map's title (or its name) in `m` and enables "Remove map" when `m`
-// is not empty; it never disables it.
-void showSelectedMapTitle(Q2MState& state);
+// Shows the selected map's title (or its name) in mapTitle and enables "Remove map" when
+// mapTitle is not empty; it never disables it.
+void showSelectedMapTitle(Q2MState& state);  // mappro
 
 }  // namespace tfp

@@ -1,4 +1,4 @@
-// Q2M, the main window's logic: its state, the platform and windows it works through, and the
+// Launcher, the main window's logic: its state, the platform and windows it works through, and the
 // handlers of the events that the program's own value changes raise as well as the user's input.
 #pragma once
 
@@ -13,7 +13,7 @@
 
 namespace tfp {
 
-class Launcher : public StateListener {
+class Launcher : public StateListener {  // Q2M
  public:
   Launcher(Platform& platform, Host& host);
   ~Launcher() override;
@@ -32,12 +32,12 @@ class Launcher : public StateListener {
   std::optional<EngineChoice> engineInUse;
 
   // The mod list gains or loses the input focus.
-  void modListFocusGained();
-  void modListFocusLost();
+  void modListFocusGained();  // List2_GotFocus
+  void modListFocusLost();    // List2_LostFocus
   // The user selects a row of the mod list (-1: none). A press can reach the list before its
   // focus-gained notification (when another window was active): the selection then behaves as
   // the focus gained followed by the selection change, so the selected mod is the loaded one.
-  void modListRowSelected(int row);
+  void modListRowSelected(int row);  // List2_Click
   // A click on the label next to a check box: toggles the box and saves the mod's settings.
   void labelClicked(CheckId id);
 

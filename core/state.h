@@ -30,10 +30,10 @@ enum class ListId { MapList, ModList, OfferedMapList, CycleList };
 // The image a mode tab shows.
 enum class TabImage {
   None,            // before start-up chooses the view
-  SingleActive,    // SINGLE, active
-  SingleInactive,  // SINGLE, inactive
-  CycleInactive,   // CYCLE, inactive
-  CycleActive,     // CYCLE, active
+  SingleActive,    // Picture3a: SINGLE, active
+  SingleInactive,  // Picture7: SINGLE, inactive
+  CycleInactive,   // Picture6: CYCLE, inactive
+  CycleActive,     // Picture4a: CYCLE, active
 };
 
 struct TextBox {
@@ -76,53 +76,54 @@ std::string limitCharacters(const std::string& text, std::size_t maxLength);
 
 struct Q2MState {
   // Lists.
-  ListBox mapList{ListBox::Order::Sorted};                 // map names; visible in single-map view
-  ListBox modList{ListBox::Order::Sorted};                 // mod names
-  ListBox offeredMapList{ListBox::Order::Sorted};          // maps offered for the cycle
-  ListBox cycleList = ListBox(ListBox::Order::Insertion);  // the cycle, in rotation order
-  Panel cyclePanel;                                        // the cycle panel; visible in cycle view
+  ListBox mapList{ListBox::Order::Sorted};         // List1: map names; visible in single-map view
+  ListBox modList{ListBox::Order::Sorted};         // List2: mod names
+  ListBox offeredMapList{ListBox::Order::Sorted};  // List3c: maps offered for the cycle
+  ListBox cycleList = ListBox(ListBox::Order::Insertion);  // List4c: the cycle, in rotation order
+  Panel cyclePanel;  // cycle: the cycle panel; visible in cycle view
 
   // Settings of the selected mod.
-  TextBox fragLimit{"0", 3};                   // frag limit
-  TextBox timeLimit{"0", 3};                   // time limit
-  TextBox maxClients{"0", 3};                  // maximum clients
-  TextBox option1Value{"0", 0, false, false};  // value of mod option 1
-  TextBox option2Value{"0", 0, false, false};  // value of mod option 2
-  TextBox option3Value{"0", 0, false, false};  // value of mod option 3
-  CheckBox weaponsStay;                        // weapons stay
-  CheckBox dedicatedServer;                    // dedicated server
-  CheckBox execConfig;                         // execute a configuration file
-  TextBox configFile{"config.cfg"};            // that configuration file
-  CheckBox closeOnLaunch;                      // close the launcher when launching
+  TextBox fragLimit{"0", 3};                   // sfrag: frag limit
+  TextBox timeLimit{"0", 3};                   // stime: time limit
+  TextBox maxClients{"0", 3};                  // smaxcl: maximum clients
+  TextBox option1Value{"0", 0, false, false};  // sop1: value of mod option 1
+  TextBox option2Value{"0", 0, false, false};  // sop2: value of mod option 2
+  TextBox option3Value{"0", 0, false, false};  // sop3: value of mod option 3
+  CheckBox weaponsStay;                        // sweapons: weapons stay
+  CheckBox dedicatedServer;                    // sded: dedicated server
+  CheckBox execConfig;                         // scfg: execute a configuration file
+  TextBox configFile{"config.cfg"};            // scfgfile: that configuration file
+  CheckBox closeOnLaunch;                      // sclose: close the launcher when launching
 
   // Descriptors of the selected mod, loaded from its record.
-  std::string modFolder;                  // the mod's folder, the game directory
-  Caption option1Caption{"Option 1"};     // caption of mod option 1
-  Caption option2Caption{"Option 2"};     // caption of mod option 2
-  Caption option3Caption{"Option 3"};     // caption of mod option 3
-  std::string option1Prefix;              // command-line prefix of option 1
-  std::string option2Prefix;              // command-line prefix of option 2
-  std::string option3Prefix;              // command-line prefix of option 3
-  std::string extraCommandLine;           // the mod's additional command line
-  Check extraCommandLineOn = Check::Off;  // the additional command line is on
+  std::string modFolder;                  // sFoldername: the mod's folder, the game directory
+  Caption option1Caption{"Option 1"};     // mop1: caption of mod option 1
+  Caption option2Caption{"Option 2"};     // mop2: caption of mod option 2
+  Caption option3Caption{"Option 3"};     // mop3: caption of mod option 3
+  std::string option1Prefix;              // q2cl1: command-line prefix of option 1
+  std::string option2Prefix;              // q2cl2: command-line prefix of option 2
+  std::string option3Prefix;              // q2cl3: command-line prefix of option 3
+  std::string extraCommandLine;           // q2cl4: the mod's additional command line
+  Check extraCommandLineOn = Check::Off;  // q2clck: the additional command line is on
 
   // Other values.
-  std::string mapTitle;                                    // title of the selected map
-  TextBox serverName{"Tavrin Fragstart Server", 0, true};  // server name
-  bool modListHasFocus = false;  // the mod list has the focus (or start-up loads the mod's record)
-  bool mapsTxtWritten = false;   // the single map reached maps.txt at the last launch
+  std::string mapTitle;                                    // m: title of the selected map
+  TextBox serverName{"Tavrin Fragstart Server", 0, true};  // Text1: server name
+  bool modListHasFocus =
+      false;  // focuscontr: the mod list has the focus (or start-up loads the mod's record)
+  bool mapsTxtWritten = false;  // foldercycle: the single map reached maps.txt at the last launch
 
   // Buttons and image buttons.
-  Button addModButton;                     // add a mod
-  Button removeModButton{false};           // remove the selected mod
-  Button editModButton{false};             // edit the selected mod
-  Button addMapButton;                     // add a map
-  Button removeMapButton{false};           // remove the selected map
-  Button addToCycleButton{false};          // add the offered map to the cycle
-  Button removeFromCycleButton{false};     // remove the selected entry from the cycle
-  Button launchButton;                     // the launch image button
-  TabImage singleMapTab = TabImage::None;  // the single-map tab
-  TabImage cycleTab = TabImage::None;      // the cycle tab
+  Button addModButton;                  // Command6: add a mod
+  Button removeModButton{false};        // Command7: remove the selected mod
+  Button editModButton{false};          // Command8: edit the selected mod
+  Button addMapButton;                  // Command2: add a map
+  Button removeMapButton{false};        // Command3: remove the selected map
+  Button addToCycleButton{false};       // plus: add the offered map to the cycle
+  Button removeFromCycleButton{false};  // minus: remove the selected entry from the cycle
+  Button launchButton;                  // Picture2, Picture3 and Command1: the launch image button
+  TabImage singleMapTab = TabImage::None;  // Picture5: the single-map tab
+  TabImage cycleTab = TabImage::None;      // Picture4: the cycle tab
 
   StateListener* listener = nullptr;
 
@@ -142,24 +143,24 @@ struct Q2MState {
   void setCheck(CheckId id, Check value);
   bool select(ListId id, int index);
 
-  // The view is single-map exactly when List1 is visible.
+  // The view is single-map exactly when the map list is visible.
   bool singleMapView() const { return mapList.visible; }
 };
 
-// prod4: disables the 14 mod controls.
-void disableModControls(Q2MState& state);
-// prod5: enables the 14 mod controls.
-void enableModControls(Q2MState& state);
-// Shows List1 and the single-map tab as active.
-void showSingleMapView(Q2MState& state);
+// Disables the 14 mod controls.
+void disableModControls(Q2MState& state);  // prod4
+// Enables the 14 mod controls.
+void enableModControls(Q2MState& state);  // prod5
+// Shows the map list and the single-map tab as active.
+void showSingleMapView(Q2MState& state);  // ShowSingleMapView
 // Shows the cycle panel and the cycle tab as active.
-void showCycleView(Q2MState& state);
+void showCycleView(Q2MState& state);  // ShowCycleView
 
-// Clears List4c when its first item is the placeholder "List4c" that it starts with. Only
+// Clears the cycle list when its first item is the placeholder "List4c" that it starts with. Only
 // start-up calls it, before mapcycle.tvn is loaded: after that "List4c" is a map like any other.
 void removeCyclePlaceholder(Q2MState& state);
-// Enters the cycle view: List3c offers a fresh copy of the map list, the map buttons go off and
-// no map title is shown.
+// Enters the cycle view: the offered map list holds a fresh copy of the map list, the map buttons
+// go off and no map title is shown.
 void enterCycleView(Q2MState& state);
 
 }  // namespace tfp

@@ -82,7 +82,7 @@ TEST_F(ModRecordTest, LoadingTheRecordFillsEverySettingAndTurnsTheModControlsOn)
 
 TEST_F(ModRecordTest, LoadingOutsideTheFocusedModListDoesNothing) {
   loadLists();
-  state.select(ListId::ModList, 0);  // focuscontr is still off
+  state.select(ListId::ModList, 0);  // modListHasFocus is still off
   EXPECT_EQ(state.modFolder, "");
   EXPECT_FALSE(state.fragLimit.enabled);
 }

@@ -1,5 +1,5 @@
-// A game directory with a Q2M over the system's real platform and a recording host, and helpers to
-// write a data folder by hand and to wait for the stand-in game.
+// A game directory with a Launcher over the system's real platform and a recording host, and
+// helpers to write a data folder by hand and to wait for the stand-in game.
 #pragma once
 
 #include <sstream>

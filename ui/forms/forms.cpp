@@ -266,9 +266,10 @@ Form buildMainWindow() {
       shape(Kind::Ellipse, "ellipse", {0, 6720, 8775, 735}, kTeal),
       shape(Kind::Bar, "bar", {1680, 6720, 5415, 735}, kBlack),
 
-      // Not here: the hidden elements that only hold values (the frame Frame4 with q2cl1 to q2cl4
-      // and q2clck; focuscontr, foldercycle and qm) and the four hidden pictures that
-      // hold the tab images (Picture7, Picture3a, Picture6, Picture4a). Their values live in the
+      // Not here: the hidden elements that only hold values (a frame with the option prefixes,
+      // the additional command line and its flag; the mod list's focus, whether maps.txt was
+      // written, and the server name's quote) and the four hidden pictures that hold the tab
+      // images. Their values live in the
       // main window's state, tabImage() gives the tabs' images, and no view draws them.
   };
 

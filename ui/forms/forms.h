@@ -182,7 +182,7 @@ inline bool operator!=(const Element& a, const Element& b) {
 enum class Placement { CentreOfScreen, CentreOfMainWindow };
 
 struct Form {
-  std::string_view name;  // Q2M, q2map, q2mod, q2edit, Help, copyright
+  std::string_view name;  // the window's key: Q2M, q2map, q2mod, q2edit, Help, copyright
   std::string_view caption;
   int clientWidth = 0;  // the inner size in twips; what reaches past it is cut
   int clientHeight = 0;

@@ -29,11 +29,11 @@ std::string modExistsMessage(const std::string& modName);
 // argument of the game or that the code page of maps.tvn lacks.
 inline constexpr const char* kInvalidMapNameMessage = "Please insert a valid map name.";
 
-// maplist: adds the typed map (trimmed) to the map list and maps.tvn, then closes q2map. Each map
-// of what was typed ("a/b" is two) must be a safe map name (isSafeMapName), else the message is
-// shown; that and a maps.tvn that cannot be written leave the list as it was and the dialog open
+// Adds the typed map (trimmed) to the map list and maps.tvn, then closes the add-map dialog. Each
+// map of what was typed ("a/b" is two) must be a safe map name (isSafeMapName), else the message
+// is shown; that and a maps.tvn that cannot be written leave the list as it was and the dialog open
 // with what was typed. A blank text adds an empty entry.
-void addTypedMap(Launcher& launcher, const std::string& typed);
+void addTypedMap(Launcher& launcher, const std::string& typed);  // maplist
 // The maps installed for the game, offered as completion when a map is typed in the add-map
 // dialog: every maps/*.bsp in baseq2 and in the mods' folders, loose or in their archives,
 // sorted as the map list sorts.
@@ -60,12 +60,17 @@ void addModQuit(Launcher& launcher, const ModFields& fields);
 // path) when it cannot be read; the dialog is then not shown.
 std::optional<ModFields> editModLoad(Launcher& launcher);
 // QUIT of the edit-mod dialog: rewrites the record of the mod it was opened for with the fields
-// and its settings (prodedit1), leaves no mod selected, and closes the dialog. A record that
-// cannot be written is told and the dialog stays open.
+// and its settings (rewriteEditedRecord), leaves no mod selected, and closes the dialog. A record
+// that cannot be written is told and the dialog stays open.
 void editModQuit(Launcher& launcher, const ModFields& fields);
 
 // Where the pointer is in the help or credits window, for the link's colour.
-enum class InfoPointer { Background, Invitation, Link, Other };
+enum class InfoPointer {
+  Background,
+  Invitation,  // Label3: the line above the link
+  Link,
+  Other,
+};
 // What the element under the pointer is to the link; nullptr is the window's background, and so
 // is a shape. The link is the element that lights up under the pointer.
 InfoPointer infoPointerOver(const forms::Element* element);

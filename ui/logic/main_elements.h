@@ -38,7 +38,7 @@ ClickHandler clickHandlerOf(std::string_view element);
 void listRowSelected(Launcher& launcher, ListId list, int row);
 // A list gains or loses the input focus.
 void listFocusChanged(Launcher& launcher, ListId list, bool gained);
-// A click on a check box itself (its label runs Q2M::labelClicked).
+// A click on a check box itself (its label runs Launcher::labelClicked).
 void checkBoxClicked(Launcher& launcher, CheckId box);
 // The user edits a text box; `text` is what the box keeps.
 void textEdited(Launcher& launcher, TextId box, const std::string& text);

@@ -44,7 +44,7 @@ class AddMapDialog : public FormWindow {
 class ModDialog : public FormWindow {
   Q_OBJECT
  public:
-  // The add-mod dialog (q2mod) with its initial values, or the edit-mod dialog (q2edit) with the
+  // The add-mod dialog with its initial values, or the edit-mod dialog with the
   // record's.
   ModDialog(Launcher& launcher, const ModFields& fields, Window which,
             std::function<void()> changed);
