@@ -2,6 +2,7 @@
 // or shows a value is wired, and the keyboard launch keeps to the launch button's state.
 #include <gtest/gtest.h>
 
+#include "forms/element_keys.h"
 #include "forms/forms.h"
 #include "logic/dialog_logic.h"
 #include "logic/main_elements.h"
@@ -30,8 +31,9 @@ TEST(MainElementsTest, EveryInputElementOfTheFormIsWired) {
         EXPECT_FALSE(textBoxOf(e.name) || checkBoxOf(e.name) || listOf(e.name));
     }
   }
-  EXPECT_NE(clickHandlerOf("Picture3"), nullptr) << "the launch button's hover image";
-  EXPECT_EQ(clickHandlerOf("Picture2"), nullptr) << "the normal image only shows the hover one";
+  EXPECT_NE(clickHandlerOf(keys::kImageButtonHover), nullptr) << "the launch button's hover image";
+  EXPECT_EQ(clickHandlerOf(keys::kImageButton), nullptr)
+      << "the normal image only shows the hover one";
 }
 
 TEST(MainElementsTest, MirrorsFollowTheState) {
@@ -40,13 +42,13 @@ TEST(MainElementsTest, MirrorsFollowTheState) {
   s.option2Caption = {"Rounds", true};
   enableModControls(s);
   showCycleView(s);
-  EXPECT_EQ(*mirrorOf(s, "sFoldername").text, "ctf");
-  EXPECT_EQ(*mirrorOf(s, "mop2").text, "Rounds");
-  EXPECT_TRUE(*mirrorOf(s, "mop2").visible);
-  EXPECT_TRUE(*mirrorOf(s, "Command7").enabled);
-  EXPECT_FALSE(*mirrorOf(s, "List1").visible);
-  EXPECT_TRUE(*mirrorOf(s, "cycle").visible);
-  EXPECT_EQ(*mirrorOf(s, "Picture4").tab, TabImage::CycleActive);
+  EXPECT_EQ(*mirrorOf(s, keys::mainWindow::kModFolder).text, "ctf");
+  EXPECT_EQ(*mirrorOf(s, keys::mainWindow::kOption2Caption).text, "Rounds");
+  EXPECT_TRUE(*mirrorOf(s, keys::mainWindow::kOption2Caption).visible);
+  EXPECT_TRUE(*mirrorOf(s, keys::mainWindow::kRemoveModButton).enabled);
+  EXPECT_FALSE(*mirrorOf(s, keys::mainWindow::kMapList).visible);
+  EXPECT_TRUE(*mirrorOf(s, keys::mainWindow::kCyclePanel).visible);
+  EXPECT_EQ(*mirrorOf(s, keys::mainWindow::kCycleTab).tab, TabImage::CycleActive);
   const Mirror none = mirrorOf(s, "Label12");  // a fixed caption keeps its row
   EXPECT_FALSE(none.enabled || none.visible || none.text || none.tab);
 }
@@ -71,15 +73,15 @@ TEST_F(MainElementsLaunchTest, TheLaunchKeyWorksOnlyWhileTheLaunchButtonIsOn) {
 TEST(InfoPointerTest, WhatEachElementOfTheInfoWindowsIsToTheLink) {
   for (const forms::Form* form : {&forms::helpForm(), &forms::creditsForm()}) {
     const struct {
-      const char* element;
+      std::string_view element;
       InfoPointer over;
-    } cases[] = {{"Label2", InfoPointer::Link},
-                 {"Label3", InfoPointer::Invitation},
+    } cases[] = {{keys::infoWindow::kLink, InfoPointer::Link},
+                 {keys::infoWindow::kInvitation, InfoPointer::Invitation},
                  {"Label1", InfoPointer::Other},
-                 {"Picture2", InfoPointer::Other},
+                 {keys::kImageButton, InfoPointer::Other},
                  {"bar", InfoPointer::Background}};
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(form->name) + " " + c.element);
+      SCOPED_TRACE(std::string(form->name) + " " + std::string(c.element));
       const forms::Element* element = forms::findElement(*form, c.element);
       ASSERT_NE(element, nullptr);
       EXPECT_EQ(infoPointerOver(element), c.over);

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "forms/element_keys.h"
+
 namespace tfp::forms {
 namespace {
 
@@ -132,10 +134,11 @@ Row line(std::string_view name, Rect place, Colour colour) {
 // An image button: the normal image, always shown, and the hover image above it, shown while the
 // pointer is over the normal one.
 Row normalImage(Rect place, Image image) {
-  return picture("Picture2", place, image, Fit::KeepAspectCentred).role(HoverRole::NormalImage);
+  return picture(keys::kImageButton, place, image, Fit::KeepAspectCentred)
+      .role(HoverRole::NormalImage);
 }
 Row hoverImage(Rect place, Image image) {
-  return picture("Picture3", place, image, Fit::KeepAspectCentred)
+  return picture(keys::kImageButtonHover, place, image, Fit::KeepAspectCentred)
       .hidden()
       .role(HoverRole::HoverImage);
 }
@@ -177,84 +180,138 @@ Form buildMainWindow() {
   form.clientWidth = 8745;
   form.clientHeight = 7125;
   form.background = kBlack;
-  form.focus = "List2";
+  form.focus = keys::mainWindow::kModList;
   std::vector<Element>& e = form.elements;
   e = {
       // Top: the banner names the mod folder and the map; it runs past the window's right edge.
       picture("Picture1", {720, 0, 8775, 1695}, Image::Banner, Fit::NaturalSize),
-      label("sFoldername", {-240, 1320, 2415, 375}, "").in("Picture1").bold().centred(),
-      label("m", {5160, 1320, 2415, 375}, "").in("Picture1").bold().centred(),
+      label(keys::mainWindow::kModFolder, {-240, 1320, 2415, 375}, "")
+          .in("Picture1")
+          .bold()
+          .centred(),
+      label(keys::mainWindow::kMapTitle, {5160, 1320, 2415, 375}, "")
+          .in("Picture1")
+          .bold()
+          .centred(),
       // The carried page, which the help and credits links open. It lies almost wholly outside
       // the banner and shows nothing.
       Row(Kind::Holder, "OLE1", {-600, -240, 1215, 495}).in("Picture1").text("launcher.htm"),
-      button("Command5", {8185, 0, 255, 255}, "?", ""),
-      button("Command4", {8435, 0, 255, 255}, kCopyrightSign, ""),
+      button(keys::mainWindow::kHelpButton, {8185, 0, 255, 255}, "?", ""),
+      button(keys::mainWindow::kCreditsButton, {8435, 0, 255, 255}, kCopyrightSign, ""),
 
       // Left: the mods.
-      list("List2", {480, 1920, 2415, 4320}, kBlack, kWhite).role(HoverRole::LeaveElement),
-      button("Command8", {480, 6480, 1215, 255}, "Edit mod", "Click to edit selected mod")
+      list(keys::mainWindow::kModList, {480, 1920, 2415, 4320}, kBlack, kWhite)
+          .role(HoverRole::LeaveElement),
+      button(keys::mainWindow::kEditModButton, {480, 6480, 1215, 255}, "Edit mod",
+             "Click to edit selected mod")
           .disabled(),
-      button("Command7", {480, 6720, 1215, 255}, "Remove mod", "Click to remove selected mod")
+      button(keys::mainWindow::kRemoveModButton, {480, 6720, 1215, 255}, "Remove mod",
+             "Click to remove selected mod")
           .disabled(),
-      button("Command6", {1680, 6480, 1215, 495}, "Add mod to list", "Click to add a mod")
+      button(keys::mainWindow::kAddModButton, {1680, 6480, 1215, 495}, "Add mod to list",
+             "Click to add a mod")
           .role(HoverRole::LeaveElement),
 
       // Middle: the selected mod's settings, each value box beside its caption. They stay off
       // until a mod's record is loaded; the options show when the mod has them.
       label("Frag", {3240, 2040, 2295, 375}, "Fraglimit (0 = off)"),
-      textBox("sfrag", {4920, 2040, 495, 255}, "0").centred().limit(3).disabled(),
+      textBox(keys::mainWindow::kFragLimit, {4920, 2040, 495, 255}, "0")
+          .centred()
+          .limit(3)
+          .disabled(),
       label("Label1", {3240, 2400, 2295, 375}, "Timelimit (0 = off)"),
-      textBox("stime", {4920, 2400, 495, 255}, "0").centred().limit(3).disabled(),
+      textBox(keys::mainWindow::kTimeLimit, {4920, 2400, 495, 255}, "0")
+          .centred()
+          .limit(3)
+          .disabled(),
       label("Label3", {3240, 2760, 2415, 255}, "Max. Clients"),
-      textBox("smaxcl", {4920, 2760, 495, 255}, "0").centred().limit(3).disabled(),
-      label("mop1", {3240, 3120, 1575, 255}, "Option 1").hidden(),
-      textBox("sop1", {4920, 3120, 495, 255}, "0").centred().disabled().hidden(),
-      label("mop2", {3240, 3480, 1575, 255}, "Option 2").hidden(),
-      textBox("sop2", {4920, 3480, 495, 255}, "0").centred().disabled().hidden(),
-      label("mop3", {3240, 3840, 1575, 255}, "Option 3").hidden(),
-      textBox("sop3", {4920, 3840, 495, 255}, "0").centred().disabled().hidden(),
+      textBox(keys::mainWindow::kMaxClients, {4920, 2760, 495, 255}, "0")
+          .centred()
+          .limit(3)
+          .disabled(),
+      label(keys::mainWindow::kOption1Caption, {3240, 3120, 1575, 255}, "Option 1").hidden(),
+      textBox(keys::mainWindow::kOption1Value, {4920, 3120, 495, 255}, "0")
+          .centred()
+          .disabled()
+          .hidden(),
+      label(keys::mainWindow::kOption2Caption, {3240, 3480, 1575, 255}, "Option 2").hidden(),
+      textBox(keys::mainWindow::kOption2Value, {4920, 3480, 495, 255}, "0")
+          .centred()
+          .disabled()
+          .hidden(),
+      label(keys::mainWindow::kOption3Caption, {3240, 3840, 1575, 255}, "Option 3").hidden(),
+      textBox(keys::mainWindow::kOption3Value, {4920, 3840, 495, 255}, "0")
+          .centred()
+          .disabled()
+          .hidden(),
 
       // The check boxes, each with a clickable label to its right.
-      checkBox("sweapons", 3240, 4320).disabled(),
-      label("Label2", {3510, 4320, 1815, 255}, "Weapons stay on/off").forCheckBox("sweapons"),
-      checkBox("sded", 3240, 4665).disabled(),
-      label("Label4", {3510, 4665, 1935, 375}, "run dedicated server on/off").forCheckBox("sded"),
-      checkBox("scfg", 3240, 5025).tip("doesn't work if there's an autoexec.cfg").disabled(),
+      checkBox(keys::mainWindow::kWeaponsStay, 3240, 4320).disabled(),
+      label("Label2", {3510, 4320, 1815, 255}, "Weapons stay on/off")
+          .forCheckBox(keys::mainWindow::kWeaponsStay),
+      checkBox(keys::mainWindow::kDedicatedServer, 3240, 4665).disabled(),
+      label("Label4", {3510, 4665, 1935, 375}, "run dedicated server on/off")
+          .forCheckBox(keys::mainWindow::kDedicatedServer),
+      checkBox(keys::mainWindow::kExecConfig, 3240, 5025)
+          .tip("doesn't work if there's an autoexec.cfg")
+          .disabled(),
       label("Label5", {3510, 5025, 2055, 255}, "Execute Config-File:")
           .tip("doesn't work if there's an autoexec.cfg")
-          .forCheckBox("scfg"),
+          .forCheckBox(keys::mainWindow::kExecConfig),
       shape(Kind::Strip, "scfgfileStrip", {3480, 5280, 1950, 255}, kTeal),
-      textBox("scfgfile", {3510, 5280, 1900, 195}, "config.cfg").disabled(),
-      checkBox("sclose", 3240, 5625).disabled(),
-      label("Label6", {3510, 5625, 1935, 375}, "close when launching Q2").forCheckBox("sclose"),
+      textBox(keys::mainWindow::kConfigFile, {3510, 5280, 1900, 195}, "config.cfg").disabled(),
+      checkBox(keys::mainWindow::kCloseOnLaunch, 3240, 5625).disabled(),
+      label("Label6", {3510, 5625, 1935, 375}, "close when launching Q2")
+          .forCheckBox(keys::mainWindow::kCloseOnLaunch),
 
       // The server name, and START SERVER.
       shape(Kind::Strip, "Text1Strip", {3240, 6000, 2200, 255}, kTeal),
-      textBox("Text1", {3270, 6000, 2145, 195}, "Tavrin Fragstart Server"),
+      textBox(keys::mainWindow::kServerName, {3270, 6000, 2145, 195}, "Tavrin Fragstart Server"),
       normalImage({3000, 6480, 2775, 615}, Image::StartServerDark),
       hoverImage({3000, 6480, 2775, 615}, Image::StartServerLit),
 
       // Right: the maps, or the cycle panel in its place.
-      list("List1", {5880, 2010, 2415, 4320}, kBlack, kWhite).role(HoverRole::LeaveElement),
-      Row(Kind::Panel, "cycle", {5880, 2040, 2415, 4215}).colours(kBlack, kDefault).hidden(),
-      label("Label12", {0, 0, 2415, 375}, "Available Maps").in("cycle").bold().centred(),
-      list("List3c", {0, 240, 2415, 1785}, kLightTeal, kBlack).in("cycle"),
-      button("plus", {120, 2160, 615, 375}, "\\/", "Add to cycle list").in("cycle").disabled(),
-      button("minus", {720, 2160, 615, 375}, "/\\", "Remove from cycle list")
-          .in("cycle")
+      list(keys::mainWindow::kMapList, {5880, 2010, 2415, 4320}, kBlack, kWhite)
+          .role(HoverRole::LeaveElement),
+      Row(Kind::Panel, keys::mainWindow::kCyclePanel, {5880, 2040, 2415, 4215})
+          .colours(kBlack, kDefault)
+          .hidden(),
+      label("Label12", {0, 0, 2415, 375}, "Available Maps")
+          .in(keys::mainWindow::kCyclePanel)
+          .bold()
+          .centred(),
+      list(keys::mainWindow::kOfferedMapList, {0, 240, 2415, 1785}, kLightTeal, kBlack)
+          .in(keys::mainWindow::kCyclePanel),
+      button(keys::mainWindow::kAddToCycleButton, {120, 2160, 615, 375}, "\\/", "Add to cycle list")
+          .in(keys::mainWindow::kCyclePanel)
           .disabled(),
-      button("clear", {1440, 2280, 855, 255}, "Clear", "Clear Cycle List").in("cycle"),
+      button(keys::mainWindow::kRemoveFromCycleButton, {720, 2160, 615, 375}, "/\\",
+             "Remove from cycle list")
+          .in(keys::mainWindow::kCyclePanel)
+          .disabled(),
+      button(keys::mainWindow::kClearCycleButton, {1440, 2280, 855, 255}, "Clear",
+             "Clear Cycle List")
+          .in(keys::mainWindow::kCyclePanel),
       // The cycle keeps the order in which its maps were added.
-      Row(Kind::List, "List4c", {0, 2640, 2415, 1200}).in("cycle").colours(kLightTeal, kBlack),
-      label("Label13", {0, 3960, 2415, 495}, "Selected Maps").in("cycle").bold().centred(),
-      button("Command3", {5880, 6480, 1215, 495}, "Remove map", "Click to remove selected map")
+      Row(Kind::List, keys::mainWindow::kCycleList, {0, 2640, 2415, 1200})
+          .in(keys::mainWindow::kCyclePanel)
+          .colours(kLightTeal, kBlack),
+      label("Label13", {0, 3960, 2415, 495}, "Selected Maps")
+          .in(keys::mainWindow::kCyclePanel)
+          .bold()
+          .centred(),
+      button(keys::mainWindow::kRemoveMapButton, {5880, 6480, 1215, 495}, "Remove map",
+             "Click to remove selected map")
           .disabled()
           .role(HoverRole::LeaveElement),
-      button("Command2", {7080, 6480, 1215, 495}, "Add map to list", "Click to add a map"),
+      button(keys::mainWindow::kAddMapButton, {7080, 6480, 1215, 495}, "Add map to list",
+             "Click to add a map"),
       // The view tabs show no image until start-up chooses the view (see tabImage).
-      picture("Picture5", {8375, 2200, 450, 1275}, Image::None, Fit::KeepAspectCentred)
+      picture(keys::mainWindow::kSingleMapTab, {8375, 2200, 450, 1275}, Image::None,
+              Fit::KeepAspectCentred)
           .colours(kBlack, kDefault),
-      picture("Picture4", {8375, 3400, 450, 1275}, Image::None, Fit::KeepAspectCentred)
+      picture(keys::mainWindow::kCycleTab, {8375, 3400, 450, 1275}, Image::None,
+              Fit::KeepAspectCentred)
           .tip("supported only by a few mods like King Of The Hill"),
 
       // Decoration without behaviour: a frame behind each list column, the emblem in the middle,
@@ -277,22 +334,82 @@ Form buildMainWindow() {
   // emblem over the frames; the strips over the emblem; the captions, each over the next one
   // down, whose top its lower edge reaches; the banner; the controls; START SERVER, its hover
   // image on top.
-  stack(e, {"ellipse",    "bar",      "frameLeft", "frameRight", "emblem",   "scfgfileStrip",
-            "Text1Strip", "Label6",   "Label5",    "Label4",     "Label2",   "mop3",
-            "mop2",       "mop1",     "Label3",    "Label1",     "Frag",     "Picture1",
-            "List2",      "Command8", "Command7",  "Command6",   "sfrag",    "stime",
-            "smaxcl",     "sop1",     "sop2",      "sop3",       "sweapons", "sded",
-            "scfg",       "scfgfile", "sclose",    "List1",      "Command3", "Command2",
-            "Command5",   "Command4", "cycle",     "Picture5",   "Picture4", "Text1",
-            "Picture2",   "Picture3"});
-  stack(e, {"sFoldername", "m", "OLE1"});
+  stack(e, {"ellipse",
+            "bar",
+            "frameLeft",
+            "frameRight",
+            "emblem",
+            "scfgfileStrip",
+            "Text1Strip",
+            "Label6",
+            "Label5",
+            "Label4",
+            "Label2",
+            keys::mainWindow::kOption3Caption,
+            keys::mainWindow::kOption2Caption,
+            keys::mainWindow::kOption1Caption,
+            "Label3",
+            "Label1",
+            "Frag",
+            "Picture1",
+            keys::mainWindow::kModList,
+            keys::mainWindow::kEditModButton,
+            keys::mainWindow::kRemoveModButton,
+            keys::mainWindow::kAddModButton,
+            keys::mainWindow::kFragLimit,
+            keys::mainWindow::kTimeLimit,
+            keys::mainWindow::kMaxClients,
+            keys::mainWindow::kOption1Value,
+            keys::mainWindow::kOption2Value,
+            keys::mainWindow::kOption3Value,
+            keys::mainWindow::kWeaponsStay,
+            keys::mainWindow::kDedicatedServer,
+            keys::mainWindow::kExecConfig,
+            keys::mainWindow::kConfigFile,
+            keys::mainWindow::kCloseOnLaunch,
+            keys::mainWindow::kMapList,
+            keys::mainWindow::kRemoveMapButton,
+            keys::mainWindow::kAddMapButton,
+            keys::mainWindow::kHelpButton,
+            keys::mainWindow::kCreditsButton,
+            keys::mainWindow::kCyclePanel,
+            keys::mainWindow::kSingleMapTab,
+            keys::mainWindow::kCycleTab,
+            keys::mainWindow::kServerName,
+            keys::kImageButton,
+            keys::kImageButtonHover});
+  stack(e, {keys::mainWindow::kModFolder, keys::mainWindow::kMapTitle, "OLE1"});
   // In the cycle panel the headings lie under the lists; minus lies under plus, which overlaps it.
-  stack(e, {"Label13", "Label12", "minus", "plus", "clear", "List3c", "List4c"});
+  stack(e, {"Label13", "Label12", keys::mainWindow::kRemoveFromCycleButton,
+            keys::mainWindow::kAddToCycleButton, keys::mainWindow::kClearCycleButton,
+            keys::mainWindow::kOfferedMapList, keys::mainWindow::kCycleList});
 
-  tabOrder(e, {"List2",  "Command8", "Command7", "Command6", "sfrag",    "stime",    "smaxcl",
-               "sop1",   "sop2",     "sop3",     "sweapons", "sded",     "scfg",     "scfgfile",
-               "sclose", "List1",    "Command3", "Command2", "Command5", "Command4", "minus",
-               "plus",   "clear",    "List3c",   "List4c",   "Text1"});
+  tabOrder(e, {keys::mainWindow::kModList,
+               keys::mainWindow::kEditModButton,
+               keys::mainWindow::kRemoveModButton,
+               keys::mainWindow::kAddModButton,
+               keys::mainWindow::kFragLimit,
+               keys::mainWindow::kTimeLimit,
+               keys::mainWindow::kMaxClients,
+               keys::mainWindow::kOption1Value,
+               keys::mainWindow::kOption2Value,
+               keys::mainWindow::kOption3Value,
+               keys::mainWindow::kWeaponsStay,
+               keys::mainWindow::kDedicatedServer,
+               keys::mainWindow::kExecConfig,
+               keys::mainWindow::kConfigFile,
+               keys::mainWindow::kCloseOnLaunch,
+               keys::mainWindow::kMapList,
+               keys::mainWindow::kRemoveMapButton,
+               keys::mainWindow::kAddMapButton,
+               keys::mainWindow::kHelpButton,
+               keys::mainWindow::kCreditsButton,
+               keys::mainWindow::kRemoveFromCycleButton,
+               keys::mainWindow::kAddToCycleButton,
+               keys::mainWindow::kClearCycleButton,
+               keys::mainWindow::kOfferedMapList,
+               keys::mainWindow::kCycleList,
+               keys::mainWindow::kServerName});
   return form;
 }
 
@@ -314,16 +431,17 @@ Form pictureDialog(std::string_view name, std::string_view caption, int clientWi
 
 Form buildAddMap() {
   Form form = pictureDialog("q2map", "Add map", 4440);
-  form.focus = "Text1";
+  form.focus = keys::addMap::kTypedMap;
   std::vector<Element>& e = form.elements;
   e.insert(e.end(), {
                         label("Label2", {120, 600, 4335, 375},
                               " Please fill in the name of the .bsp file (f.ex. q2dm1):"),
                         shape(Kind::Strip, "Text1Strip", {120, 1080, 4215, 495}, kTeal),
-                        textBox("Text1", {240, 1200, 3975, 350}, ""),
+                        textBox(keys::addMap::kTypedMap, {240, 1200, 3975, 350}, ""),
                     });
-  stack(e, {"bar", "Text1Strip", "Label2", "Text1", "Picture2", "Picture3"});
-  tabOrder(e, {"Text1"});
+  stack(e, {"bar", "Text1Strip", "Label2", keys::addMap::kTypedMap, keys::kImageButton,
+            keys::kImageButtonHover});
+  tabOrder(e, {keys::addMap::kTypedMap});
   return form;
 }
 
@@ -335,13 +453,13 @@ Form buildAddMod() {
   form.clientHeight = 3870;
   form.background = kBlack;
   form.placement = Placement::CentreOfMainWindow;
-  form.focus = "opck3";
+  form.focus = keys::modDialog::kOption3On;
   std::vector<Element>& e = form.elements;
   e = {
       label("Label1", {120, 240, 1000, 255}, "Mod name"),
-      textBox("mname", {1200, 240, 1695, 285}, "Deathmatch"),
+      textBox(keys::modDialog::kModName, {1200, 240, 1695, 285}, "Deathmatch"),
       label("Label2", {3120, 240, 1000, 255}, "Folder name"),
-      textBox("fname", {4200, 240, 1695, 285}, "xatrix"),
+      textBox(keys::modDialog::kFolderName, {4200, 240, 1695, 285}, "xatrix"),
       line("separator1", {120, 675, 5880, 0}, kHighlight3D),
 
       // The column headings, and a row per option: its check box turns its fields on.
@@ -350,24 +468,24 @@ Form buildAddMod() {
       label("Label11", {2760, 840, 3135, 255}, "Commandline (e.g. +set capturelimit)")
           .bold()
           .underline(),
-      checkBox("opck1", 120, 1200),
+      checkBox(keys::modDialog::kOption1On, 120, 1200),
       label("Label3", {360, 1200, 800, 255}, "Option 1"),
-      textBox("opcpt1", {1200, 1200, 1455, 285}, "opcpt1").disabled(),
-      textBox("opcl1", {2760, 1200, 3135, 285}, "+").disabled(),
-      checkBox("opck2", 120, 1560),
+      textBox(keys::modDialog::kOption1Caption, {1200, 1200, 1455, 285}, "opcpt1").disabled(),
+      textBox(keys::modDialog::kOption1Prefix, {2760, 1200, 3135, 285}, "+").disabled(),
+      checkBox(keys::modDialog::kOption2On, 120, 1560),
       label("Label6", {360, 1560, 800, 255}, "Option 2"),
-      textBox("opcpt2", {1200, 1560, 1455, 285}, "opcpt2").disabled(),
-      textBox("opcl2", {2760, 1560, 3135, 285}, "+").disabled(),
-      checkBox("opck3", 120, 1920),
+      textBox(keys::modDialog::kOption2Caption, {1200, 1560, 1455, 285}, "opcpt2").disabled(),
+      textBox(keys::modDialog::kOption2Prefix, {2760, 1560, 3135, 285}, "+").disabled(),
+      checkBox(keys::modDialog::kOption3On, 120, 1920),
       label("Label4", {360, 1920, 800, 255}, "Option 3"),
-      textBox("opcpt3", {1200, 1920, 1455, 285}, "opcpt3").disabled(),
-      textBox("opcl3", {2760, 1920, 3135, 285}, "+").disabled(),
+      textBox(keys::modDialog::kOption3Caption, {1200, 1920, 1455, 285}, "opcpt3").disabled(),
+      textBox(keys::modDialog::kOption3Prefix, {2760, 1920, 3135, 285}, "+").disabled(),
       line("separator2", {120, 2355, 5880, 0}, kHighlight3D),
 
       // The additional command line.
-      checkBox("cfgck", 120, 2565),
+      checkBox(keys::modDialog::kExtraCommandLineOn, 120, 2565),
       label("Label5", {360, 2520, 2900, 255}, "add. commandline (e.g. +exec hook.cfg)"),
-      textBox("cfgfile", {3360, 2520, 2535, 285}, "+").disabled(),
+      textBox(keys::modDialog::kExtraCommandLine, {3360, 2520, 2535, 285}, "+").disabled(),
       line("separator3", {120, 3000, 5880, 0}, kHighlight3D),
 
       // The program's name, and QUIT.
@@ -376,13 +494,40 @@ Form buildAddMod() {
       hoverImage({4080, 3200, 1815, 615}, Image::QuitLit),
   };
   // The lines are drawn on the window, under the picture; the labels lie under the fields.
-  stack(e, {"separator1", "separator2", "separator3", "namePicture", "Label1", "Label2",
-            "Label9",     "Label10",    "Label11",    "Label3",      "Label6", "Label4",
-            "Label5",     "mname",      "fname",      "opck1",       "opcpt1", "opcl1",
-            "opck2",      "opcpt2",     "opcl2",      "opck3",       "opcpt3", "opcl3",
-            "cfgck",      "cfgfile",    "Picture2",   "Picture3"});
-  tabOrder(e, {"mname", "fname", "opck1", "opcpt1", "opcl1", "opck2", "opcpt2", "opcl2", "opck3",
-               "opcpt3", "opcl3", "cfgck", "cfgfile"});
+  stack(e, {"separator1",
+            "separator2",
+            "separator3",
+            "namePicture",
+            "Label1",
+            "Label2",
+            "Label9",
+            "Label10",
+            "Label11",
+            "Label3",
+            "Label6",
+            "Label4",
+            "Label5",
+            keys::modDialog::kModName,
+            keys::modDialog::kFolderName,
+            keys::modDialog::kOption1On,
+            keys::modDialog::kOption1Caption,
+            keys::modDialog::kOption1Prefix,
+            keys::modDialog::kOption2On,
+            keys::modDialog::kOption2Caption,
+            keys::modDialog::kOption2Prefix,
+            keys::modDialog::kOption3On,
+            keys::modDialog::kOption3Caption,
+            keys::modDialog::kOption3Prefix,
+            keys::modDialog::kExtraCommandLineOn,
+            keys::modDialog::kExtraCommandLine,
+            keys::kImageButton,
+            keys::kImageButtonHover});
+  tabOrder(e, {keys::modDialog::kModName, keys::modDialog::kFolderName, keys::modDialog::kOption1On,
+               keys::modDialog::kOption1Caption, keys::modDialog::kOption1Prefix,
+               keys::modDialog::kOption2On, keys::modDialog::kOption2Caption,
+               keys::modDialog::kOption2Prefix, keys::modDialog::kOption3On,
+               keys::modDialog::kOption3Caption, keys::modDialog::kOption3Prefix,
+               keys::modDialog::kExtraCommandLineOn, keys::modDialog::kExtraCommandLine});
   return form;
 }
 
@@ -390,10 +535,11 @@ Form buildEditMod(const Form& addMod) {
   Form form = addMod;
   form.name = "q2edit";
   form.caption = "Edit mod";
-  form.focus = "fname";
+  form.focus = keys::modDialog::kFolderName;
   // The mod's name names its record: it cannot be changed here.
-  at(form.elements, "mname").enabled = false;
-  for (std::string_view quit : {"Picture2", "Picture3"}) at(form.elements, quit).place.top = 3195;
+  at(form.elements, keys::modDialog::kModName).enabled = false;
+  for (std::string_view quit : {keys::kImageButton, keys::kImageButtonHover})
+    at(form.elements, quit).place.top = 3195;
   return form;
 }
 
@@ -404,11 +550,12 @@ Form infoDialog(std::string_view name, std::string_view caption, std::string_vie
   Form form = pictureDialog(name, caption, 4380);
   std::vector<Element>& e = form.elements;
   e.insert(e.end(), {
-                        label("Label3", lineAt, line).centred(),
-                        label("Label2", linkAt, kHomePage).link(),
+                        label(keys::infoWindow::kInvitation, lineAt, line).centred(),
+                        label(keys::infoWindow::kLink, linkAt, kHomePage).link(),
                         label("Label1", infoAt, info).centred(),
                     });
-  stack(e, {"bar", "Label3", "Label2", "Label1", "Picture2", "Picture3"});
+  stack(e, {"bar", keys::infoWindow::kInvitation, keys::infoWindow::kLink, "Label1",
+            keys::kImageButton, keys::kImageButtonHover});
   return form;
 }
 

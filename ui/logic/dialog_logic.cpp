@@ -4,6 +4,7 @@
 
 #include "carried_page.h"
 #include "datafolder.h"
+#include "forms/element_keys.h"
 #include "forms/forms.h"
 #include "listfiles.h"
 #include "mapscan.h"
@@ -116,7 +117,8 @@ void editModQuit(Launcher& launcher, const ModFields& fields) {
 InfoPointer infoPointerOver(const forms::Element* element) {
   if (!element || forms::isShape(element->kind)) return InfoPointer::Background;
   if (element->litForeground != forms::kDefault) return InfoPointer::Link;
-  return element->name == "Label3" ? InfoPointer::Invitation : InfoPointer::Other;
+  return element->name == keys::infoWindow::kInvitation ? InfoPointer::Invitation
+                                                        : InfoPointer::Other;
 }
 
 bool linkRedAfterMove(bool red, InfoPointer over) {

@@ -1,5 +1,6 @@
 #include "logic/main_elements.h"
 
+#include "forms/element_keys.h"
 #include "launch.h"
 #include "logic/main_events.h"
 #include "q2m.h"
@@ -14,40 +15,46 @@ struct Named {
 };
 
 constexpr Named<TextId> kTextBoxes[] = {
-    {"sfrag", TextId::FragLimit},   {"stime", TextId::TimeLimit},
-    {"smaxcl", TextId::MaxClients}, {"sop1", TextId::Option1Value},
-    {"sop2", TextId::Option2Value}, {"sop3", TextId::Option3Value},
-    {"Text1", TextId::ServerName},  {"scfgfile", TextId::ConfigFile},
+    {keys::mainWindow::kFragLimit, TextId::FragLimit},
+    {keys::mainWindow::kTimeLimit, TextId::TimeLimit},
+    {keys::mainWindow::kMaxClients, TextId::MaxClients},
+    {keys::mainWindow::kOption1Value, TextId::Option1Value},
+    {keys::mainWindow::kOption2Value, TextId::Option2Value},
+    {keys::mainWindow::kOption3Value, TextId::Option3Value},
+    {keys::mainWindow::kServerName, TextId::ServerName},
+    {keys::mainWindow::kConfigFile, TextId::ConfigFile},
 };
 
 constexpr Named<CheckId> kCheckBoxes[] = {
-    {"sweapons", CheckId::WeaponsStay},
-    {"sded", CheckId::DedicatedServer},
-    {"scfg", CheckId::ExecConfig},
-    {"sclose", CheckId::CloseOnLaunch},
+    {keys::mainWindow::kWeaponsStay, CheckId::WeaponsStay},
+    {keys::mainWindow::kDedicatedServer, CheckId::DedicatedServer},
+    {keys::mainWindow::kExecConfig, CheckId::ExecConfig},
+    {keys::mainWindow::kCloseOnLaunch, CheckId::CloseOnLaunch},
 };
 
 constexpr Named<ListId> kLists[] = {
-    {"List1", ListId::MapList},
-    {"List2", ListId::ModList},
-    {"List3c", ListId::OfferedMapList},
-    {"List4c", ListId::CycleList},
+    {keys::mainWindow::kMapList, ListId::MapList},
+    {keys::mainWindow::kModList, ListId::ModList},
+    {keys::mainWindow::kOfferedMapList, ListId::OfferedMapList},
+    {keys::mainWindow::kCycleList, ListId::CycleList},
 };
 
 constexpr Named<ClickHandler> kClicks[] = {
-    {"Command6", addModClicked},
-    {"Command8", editModClicked},
-    {"Command7", removeModClicked},
-    {"Command2", addMapClicked},
-    {"Command3", removeMapClicked},
-    {"Command5", [](Launcher& launcher) { launcher.host.showWindow(Window::Help); }},
-    {"Command4", [](Launcher& launcher) { launcher.host.showWindow(Window::Credits); }},
-    {"plus", addToCycleClicked},
-    {"minus", removeFromCycleClicked},
-    {"clear", clearCycleClicked},
-    {"Picture5", singleTabClicked},
-    {"Picture4", cycleTabClicked},
-    {"Picture3", launch},  // the launch button's hover image
+    {keys::mainWindow::kAddModButton, addModClicked},
+    {keys::mainWindow::kEditModButton, editModClicked},
+    {keys::mainWindow::kRemoveModButton, removeModClicked},
+    {keys::mainWindow::kAddMapButton, addMapClicked},
+    {keys::mainWindow::kRemoveMapButton, removeMapClicked},
+    {keys::mainWindow::kHelpButton,
+     [](Launcher& launcher) { launcher.host.showWindow(Window::Help); }},
+    {keys::mainWindow::kCreditsButton,
+     [](Launcher& launcher) { launcher.host.showWindow(Window::Credits); }},
+    {keys::mainWindow::kAddToCycleButton, addToCycleClicked},
+    {keys::mainWindow::kRemoveFromCycleButton, removeFromCycleClicked},
+    {keys::mainWindow::kClearCycleButton, clearCycleClicked},
+    {keys::mainWindow::kSingleMapTab, singleTabClicked},
+    {keys::mainWindow::kCycleTab, cycleTabClicked},
+    {keys::kImageButtonHover, launch},  // the launch button's hover image
 };
 
 template <typename Id, std::size_t N>
@@ -74,25 +81,32 @@ std::optional<ListId> listOf(std::string_view element) {
 
 Mirror mirrorOf(const Q2MState& s, std::string_view element) {
   const std::pair<std::string_view, const Button*> buttons[] = {
-      {"Command6", &s.addModButton},       {"Command7", &s.removeModButton},
-      {"Command8", &s.editModButton},      {"Command2", &s.addMapButton},
-      {"Command3", &s.removeMapButton},    {"plus", &s.addToCycleButton},
-      {"minus", &s.removeFromCycleButton}, {"Picture2", &s.launchButton},
+      {keys::mainWindow::kAddModButton, &s.addModButton},
+      {keys::mainWindow::kRemoveModButton, &s.removeModButton},
+      {keys::mainWindow::kEditModButton, &s.editModButton},
+      {keys::mainWindow::kAddMapButton, &s.addMapButton},
+      {keys::mainWindow::kRemoveMapButton, &s.removeMapButton},
+      {keys::mainWindow::kAddToCycleButton, &s.addToCycleButton},
+      {keys::mainWindow::kRemoveFromCycleButton, &s.removeFromCycleButton},
+      {keys::kImageButton, &s.launchButton},
   };
   for (const auto& [name, button] : buttons) {
     if (name == element) return {&button->enabled};
   }
   const std::pair<std::string_view, const Caption*> captions[] = {
-      {"mop1", &s.option1Caption}, {"mop2", &s.option2Caption}, {"mop3", &s.option3Caption}};
+      {keys::mainWindow::kOption1Caption, &s.option1Caption},
+      {keys::mainWindow::kOption2Caption, &s.option2Caption},
+      {keys::mainWindow::kOption3Caption, &s.option3Caption}};
   for (const auto& [name, caption] : captions) {
     if (name == element) return {nullptr, &caption->visible, &caption->text};
   }
-  if (element == "sFoldername") return {nullptr, nullptr, &s.modFolder};
-  if (element == "m") return {nullptr, nullptr, &s.mapTitle};
-  if (element == "List1") return {nullptr, &s.mapList.visible};
-  if (element == "cycle") return {nullptr, &s.cyclePanel.visible};
-  if (element == "Picture5") return {nullptr, nullptr, nullptr, &s.singleMapTab};
-  if (element == "Picture4") return {nullptr, nullptr, nullptr, &s.cycleTab};
+  if (element == keys::mainWindow::kModFolder) return {nullptr, nullptr, &s.modFolder};
+  if (element == keys::mainWindow::kMapTitle) return {nullptr, nullptr, &s.mapTitle};
+  if (element == keys::mainWindow::kMapList) return {nullptr, &s.mapList.visible};
+  if (element == keys::mainWindow::kCyclePanel) return {nullptr, &s.cyclePanel.visible};
+  if (element == keys::mainWindow::kSingleMapTab)
+    return {nullptr, nullptr, nullptr, &s.singleMapTab};
+  if (element == keys::mainWindow::kCycleTab) return {nullptr, nullptr, nullptr, &s.cycleTab};
   return {};
 }
 

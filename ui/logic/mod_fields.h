@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/element_keys.h"
 #include "modrecord.h"
 
 namespace tfp::logic {
@@ -21,22 +22,23 @@ struct ModCheckField {
 };
 
 inline constexpr ModTextField kModTextFields[] = {
-    {"mname", &ModFields::modName, nullptr},
-    {"fname", &ModFields::folderName, nullptr},
-    {"opcpt1", &ModFields::option1Caption, &ModFields::option1On},
-    {"opcl1", &ModFields::option1Prefix, &ModFields::option1On},
-    {"opcpt2", &ModFields::option2Caption, &ModFields::option2On},
-    {"opcl2", &ModFields::option2Prefix, &ModFields::option2On},
-    {"opcpt3", &ModFields::option3Caption, &ModFields::option3On},
-    {"opcl3", &ModFields::option3Prefix, &ModFields::option3On},
-    {"cfgfile", &ModFields::extraCommandLine, &ModFields::extraCommandLineOn},
+    {keys::modDialog::kModName, &ModFields::modName, nullptr},
+    {keys::modDialog::kFolderName, &ModFields::folderName, nullptr},
+    {keys::modDialog::kOption1Caption, &ModFields::option1Caption, &ModFields::option1On},
+    {keys::modDialog::kOption1Prefix, &ModFields::option1Prefix, &ModFields::option1On},
+    {keys::modDialog::kOption2Caption, &ModFields::option2Caption, &ModFields::option2On},
+    {keys::modDialog::kOption2Prefix, &ModFields::option2Prefix, &ModFields::option2On},
+    {keys::modDialog::kOption3Caption, &ModFields::option3Caption, &ModFields::option3On},
+    {keys::modDialog::kOption3Prefix, &ModFields::option3Prefix, &ModFields::option3On},
+    {keys::modDialog::kExtraCommandLine, &ModFields::extraCommandLine,
+     &ModFields::extraCommandLineOn},
 };
 
 inline constexpr ModCheckField kModCheckFields[] = {
-    {"opck1", &ModFields::option1On},
-    {"opck2", &ModFields::option2On},
-    {"opck3", &ModFields::option3On},
-    {"cfgck", &ModFields::extraCommandLineOn},
+    {keys::modDialog::kOption1On, &ModFields::option1On},
+    {keys::modDialog::kOption2On, &ModFields::option2On},
+    {keys::modDialog::kOption3On, &ModFields::option3On},
+    {keys::modDialog::kExtraCommandLineOn, &ModFields::extraCommandLineOn},
 };
 
 }  // namespace tfp::logic

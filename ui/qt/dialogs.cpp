@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 
+#include "forms/element_keys.h"
 #include "logic/dialog_logic.h"
 #include "logic/mod_fields.h"
 #include "q2m.h"
@@ -16,7 +17,7 @@ namespace tfp::qt {
 namespace {
 
 // The hover image of a dialog's QUIT button, whose click is QUIT.
-constexpr std::string_view kQuit = "Picture3";
+constexpr std::string_view kQuit = keys::kImageButtonHover;
 
 void onClick(FormWindow* window, std::string_view element, std::function<void()> action) {
   QObject::connect(window->widget<SvgPicture>(element), &SvgPicture::clicked, window,
@@ -29,7 +30,7 @@ AddMapDialog::AddMapDialog(Launcher& launcher, std::function<void()> changed)
     : FormWindow(forms::addMapForm()),
       launcher_(launcher),
       changed_(std::move(changed)),
-      text_(widget<SingleLineEdit>("Text1")) {
+      text_(widget<SingleLineEdit>(keys::addMap::kTypedMap)) {
   new HoverButton(this);
   onClick(this, kQuit, [this] {
     logic::addMapQuit(launcher_, typed());
@@ -117,7 +118,7 @@ InfoDialog::InfoDialog(Platform& platform, Host& host, Window which)
       platform_(platform),
       host_(host),
       which_(which),
-      linkRow_(*forms::findElement(form(), "Label2")),
+      linkRow_(*forms::findElement(form(), keys::infoWindow::kLink)),
       link_(widget(linkRow_.name)) {
   connect(static_cast<ClickableLabel*>(link_), &ClickableLabel::clicked, this,
           [this] { logic::infoLinkClicked(platform_, host_, which_); });

@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QToolTip>
 
+#include "forms/element_keys.h"
 #include "launch.h"
 #include "logic/launch_menu.h"
 #include "logic/main_events.h"
@@ -28,7 +29,7 @@ QString qs(const std::string& text) {
 }
 
 // The launch button: its image and the hover image over it.
-constexpr std::string_view kLaunchImages[] = {"Picture2", "Picture3"};
+constexpr std::string_view kLaunchImages[] = {keys::kImageButton, keys::kImageButtonHover};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "win32/dialogs.h"
 
+#include "forms/element_keys.h"
 #include "logic/dialog_logic.h"
 #include "logic/mod_fields.h"
 #include "q2m.h"
@@ -12,21 +13,22 @@ AddMapDialog::AddMapDialog(Launcher& launcher, WindowHost& host)
 
 void AddMapDialog::created() {
   // The installed maps, as the text box's completion.
-  if (HWND box = control("Text1")) completion_.attach(box, logic::mapCompletions(launcher_));
+  if (HWND box = control(keys::addMap::kTypedMap))
+    completion_.attach(box, logic::mapCompletions(launcher_));
 }
 
 void AddMapDialog::refresh() {
-  if (hwnd()) showText("Text1", typed_);
+  if (hwnd()) showText(keys::addMap::kTypedMap, typed_);
 }
 
 void AddMapDialog::controlCommand(const forms::Element& element, HWND control, int code) {
-  if (element.name != "Text1" || code != EN_CHANGE) return;
+  if (element.name != keys::addMap::kTypedMap || code != EN_CHANGE) return;
   if (const auto kept = editedText(control, typed_)) typed_ = *kept;
 }
 
 std::optional<LRESULT> AddMapDialog::controlMessage(const forms::Element& element, HWND,
                                                     UINT message, WPARAM wParam, LPARAM lParam) {
-  if (element.name != "Text1") return std::nullopt;
+  if (element.name != keys::addMap::kTypedMap) return std::nullopt;
   switch (message) {
     case WM_GETDLGCODE: {
       // Enter belongs to the box, not to the window's default button.
@@ -119,7 +121,7 @@ InfoDialog::InfoDialog(Platform& platform, WindowHost& host, Window which)
     : FormWindow(forms::formOf(which)), platform_(platform), host_(host), which_(which) {}
 
 void InfoDialog::refresh() {
-  if (hwnd()) showLit("Label2", linkRed_);
+  if (hwnd()) showLit(keys::infoWindow::kLink, linkRed_);
 }
 
 void InfoDialog::elementClicked(const forms::Element& element) {

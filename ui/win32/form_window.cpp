@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "forms/element_keys.h"
 #include "text.h"
 #include "win32/images.h"
 
@@ -682,12 +683,12 @@ LRESULT FormWindow::controlColours(HDC dc, HWND c) {
 void FormWindow::pointerAt(POINT point) {
   const int i = hitTest(point);
   const forms::Element* e = i < 0 ? nullptr : elements_[static_cast<std::size_t>(i)].row;
-  if (indexOf("Picture3") >= 0) {
+  if (indexOf(keys::kImageButtonHover) >= 0) {
     const forms::HoverRole role =
         e ? logic::effectiveRole(e->hoverRole, elements_[static_cast<std::size_t>(i)].enabled,
-                          elements_[static_cast<std::size_t>(i)].parent < 0)
+                                 elements_[static_cast<std::size_t>(i)].parent < 0)
           : forms::HoverRole::Background;
-    showVisible("Picture3", logic::hoverVisibleAfterMove(hoverVisible(), role));
+    showVisible(keys::kImageButtonHover, logic::hoverVisibleAfterMove(hoverVisible(), role));
   }
   pointerMoved(e);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "check.h"
+#include "forms/element_keys.h"
 #include "logic/hover_rules.h"
 #include "win32/util.h"
 
@@ -53,7 +54,7 @@ class FormWindow {
   // The text the tool tip control holds for a painted element (empty: none).
   std::string toolTipText(std::string_view name) const;
   // Whether the image button's hover image is shown.
-  bool hoverVisible() const { return shownVisible("Picture3"); }
+  bool hoverVisible() const { return shownVisible(keys::kImageButtonHover); }
 
   // Shows the view's state; raises no handler.
   virtual void refresh() = 0;

@@ -1,5 +1,6 @@
 #include "win32/main_window.h"
 
+#include "forms/element_keys.h"
 #include "launch.h"
 #include "logic/launch_menu.h"
 #include "logic/main_elements.h"
@@ -51,8 +52,8 @@ void MainWindow::refresh() {
   }
   // START SERVER's tool tip: the engine, and the command line a click would run now.
   const std::string command = logic::launchToolTip(launcher_);
-  showToolTip("Picture2", command);
-  showToolTip("Picture3", command);
+  showToolTip(keys::kImageButton, command);
+  showToolTip(keys::kImageButtonHover, command);
 }
 
 void MainWindow::controlCommand(const forms::Element& element, HWND control, int code) {
@@ -89,7 +90,7 @@ void MainWindow::launchKey() {
 
 bool MainWindow::launchMenuKey() {
   if (!hwnd() || !logic::launchMenuOffered(launcher_)) return false;
-  const RECT place = placeOf("Picture2");
+  const RECT place = placeOf(keys::kImageButton);
   POINT corner = {place.left, place.bottom};
   ::ClientToScreen(hwnd(), &corner);
   launchMenu(corner);
@@ -97,7 +98,8 @@ bool MainWindow::launchMenuKey() {
 }
 
 void MainWindow::contextMenuAt(const forms::Element* element, POINT screen) {
-  const bool launchImage = element && (element->name == "Picture2" || element->name == "Picture3");
+  const bool launchImage =
+      element && (element->name == keys::kImageButton || element->name == keys::kImageButtonHover);
   if (launchImage && logic::launchMenuOffered(launcher_)) launchMenu(screen);
 }
 

@@ -1,5 +1,6 @@
 #include "win32/program.h"
 
+#include "forms/element_keys.h"
 #include "logic/main_events.h"
 #include "settings.h"
 #include "win32/dialogs.h"
@@ -34,7 +35,7 @@ bool Program::preTranslate(const MSG& message) {
   if ((message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
       message.wParam == VK_RETURN) {
     if (FormWindow* view = host_.dialog(Window::AddMap);
-        view && message.hwnd && message.hwnd == view->control("Text1")) {
+        view && message.hwnd && message.hwnd == view->control(keys::addMap::kTypedMap)) {
       static_cast<AddMapDialog*>(view)->enterKey();
       return true;
     }
