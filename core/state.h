@@ -121,7 +121,7 @@ struct Q2MState {
   Button removeMapButton{false};        // Command3: remove the selected map
   Button addToCycleButton{false};       // plus: add the offered map to the cycle
   Button removeFromCycleButton{false};  // minus: remove the selected entry from the cycle
-  Button launchButton;                  // Picture2, Picture3 and Command1: the launch image button
+  Button launchButton;  // Picture2: the launch image button (Picture3 while the pointer is on it)
   TabImage singleMapTab = TabImage::None;  // Picture5: the single-map tab
   TabImage cycleTab = TabImage::None;      // Picture4: the cycle tab
 

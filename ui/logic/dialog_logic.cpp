@@ -82,7 +82,7 @@ void addModQuit(Launcher& launcher, const ModFields& fields) {
     launcher.host.messageBox(kInvalidModNameMessage);
     return;
   }
-  // q2modlist first: the record is made only for a mod that mods.tvn lists.
+  // The mod list first: the record is made only for a mod that mods.tvn lists.
   const ListBox listed = launcher.state.modList;
   if (!appendByReparse(launcher.platform, DataFolder::modsList(launcher.platform),
                        launcher.state.modList, fields.modName)) {
