@@ -30,7 +30,7 @@
 #include "platform/command_line.h"
 #include "platform/posix_platform.h"
 #include "platform/posix_process.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "quiet_host.h"
 #include "settings.h"
 

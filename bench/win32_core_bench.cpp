@@ -25,7 +25,7 @@
 #include "bench_support.h"
 #include "modrecord.h"
 #include "platform/windows_platform.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "quiet_host.h"
 #include "settings.h"
 

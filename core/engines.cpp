@@ -8,7 +8,7 @@
 #include "listbox.h"
 #include "platform/command_line.h"
 #include "platform/platform.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "text.h"
 #include "textfile.h"
 

@@ -5,7 +5,7 @@
 #include "datafolder.h"
 #include "engines.h"
 #include "listfiles.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "settings.h"
 #include "text.h"
 #include "textfile.h"

@@ -4,7 +4,7 @@
 
 #include "datafolder.h"
 #include "platform/platform.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "state.h"
 #include "textfile.h"
 

@@ -12,7 +12,7 @@
 #include "datafolder.h"
 #include "listbox.h"
 #include "platform/platform.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "text.h"
 #include "textfile.h"
 

@@ -3,7 +3,7 @@
 #include "datafolder.h"
 #include "listfiles.h"
 #include "numbers.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "textfile.h"
 
 namespace tfp {

@@ -5,7 +5,7 @@
 #include "host.h"
 #include "launch.h"
 #include "platform/platform.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "settings.h"
 #include "start_script.h"
 

@@ -5,7 +5,7 @@
 #include "maptitles.h"
 #include "modrecord.h"
 #include "numbers.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "textfile.h"
 
 namespace tfp {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "modrecord.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "support/files.h"
 #include "support/game_dir.h"
 #include "support/system_platform.h"

@@ -8,7 +8,7 @@
 #include "forms/forms.h"
 #include "listfiles.h"
 #include "mapscan.h"
-#include "q2m.h"
+#include "launcher.h"
 
 namespace tfp::logic {
 

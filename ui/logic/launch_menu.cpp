@@ -4,7 +4,7 @@
 #include "engines.h"
 #include "logic/main_events.h"
 #include "modrecord.h"
-#include "q2m.h"
+#include "launcher.h"
 
 namespace tfp::logic {
 

@@ -3,7 +3,7 @@
 #include "forms/element_keys.h"
 #include "launch.h"
 #include "logic/main_events.h"
-#include "q2m.h"
+#include "launcher.h"
 
 namespace tfp::logic {
 namespace {

@@ -6,7 +6,7 @@
 #include "listfiles.h"
 #include "maptitles.h"
 #include "modrecord.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "start_script.h"
 
 namespace tfp::logic {

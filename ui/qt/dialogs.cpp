@@ -8,7 +8,7 @@
 #include "forms/element_keys.h"
 #include "logic/dialog_logic.h"
 #include "logic/mod_fields.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "qt/hover_button.h"
 #include "qt/style.h"
 #include "qt/widgets.h"

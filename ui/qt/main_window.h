@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "logic/main_elements.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "qt/form_window.h"
 
 class QCheckBox;

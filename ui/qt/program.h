@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/platform.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "qt/window_host.h"
 
 namespace tfp::qt {

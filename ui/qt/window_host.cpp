@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "q2m.h"
+#include "launcher.h"
 #include "qt/dialogs.h"
 #include "qt/main_window.h"
 #include "qt/style.h"

@@ -3,7 +3,7 @@
 #include "forms/element_keys.h"
 #include "logic/dialog_logic.h"
 #include "logic/mod_fields.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "win32/window_host.h"
 
 namespace tfp::win32 {

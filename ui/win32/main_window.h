@@ -2,7 +2,7 @@
 // handlers.
 #pragma once
 
-#include "q2m.h"
+#include "launcher.h"
 #include "win32/form_window.h"
 
 namespace tfp::win32 {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/platform.h"
-#include "q2m.h"
+#include "launcher.h"
 #include "win32/main_window.h"
 #include "win32/window_host.h"
 

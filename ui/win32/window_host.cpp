@@ -6,7 +6,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "q2m.h"
+#include "launcher.h"
 #include "win32/dialogs.h"
 #include "win32/main_window.h"
 

@@ -1,4 +1,4 @@
-#include "q2m.h"
+#include "launcher.h"
 
 #include "maptitles.h"
 #include "modrecord.h"
