@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "win32/pixels.h"
-
 namespace tfp::win32 {
 
 FormWindow::FormWindow(const forms::Form& form)
