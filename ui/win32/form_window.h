@@ -2,6 +2,10 @@
 // (lists, text boxes, check boxes, buttons) as child windows made in the tab order, everything
 // else (labels, pictures, shapes, panels) painted by the window itself in drawing order and found
 // under the pointer from the rows. What each element does is left to the window's view.
+// Its code is split by job: form_window.cpp (the core and lookups), form_building.cpp (the window
+// and its controls), form_tool_tips.cpp, form_layout.cpp (places and scale), form_refresh.cpp
+// (what refresh() shows), form_painting.cpp and form_messages.cpp; the arithmetic of places is
+// logic::FormGeometry.
 #pragma once
 
 #include <map>
@@ -11,6 +15,7 @@
 
 #include "check.h"
 #include "forms/element_keys.h"
+#include "logic/form_geometry.h"
 #include "logic/hover_rules.h"
 #include "win32/util.h"
 
@@ -91,7 +96,7 @@ class FormWindow {
   void showText(std::string_view name, const std::string& text);
   void showImage(std::string_view name, forms::Image image);
   void showLit(std::string_view name, bool lit);
-  // A check box: 0 off, 1 on, 2 greyed.
+  // A check box.
   void showCheck(std::string_view name, Check value);
   // A painted element's tool tip, which need not be in the table (an empty text takes it away).
   void showToolTip(std::string_view name, const std::string& text);
@@ -118,11 +123,9 @@ class FormWindow {
   };
 
  private:
+  // What the window shows of an element beyond the geometry (which keeps its visibility).
   struct Live {
-    const forms::Element* row = nullptr;
-    int parent = -1;  // index of the holding element, -1: the window
     HWND control = nullptr;
-    bool visible = true;
     bool enabled = true;
     std::string text;
     forms::Image image = forms::Image::None;
@@ -132,52 +135,100 @@ class FormWindow {
     bool hasToolRect = false;
   };
 
-  static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR id, DWORD_PTR data);
-  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-  // The window's own drawing, everything but its controls, kept between paints and drawn again
-  // only after something on it changed: the controls ask for the background behind them each
-  // time they paint (WM_PRINTCLIENT), and it is copied, not drawn, for each.
-  HDC canvas();
-  void dropCanvas();
-  void copyCanvas(HDC dc, const RECT& area);
-  // Sets the pointer of the element under it, if it has one of its own.
-  bool setElementCursor();
-  // The window became active or inactive; true when the focus went back to a control.
-  bool activated(bool active);
+  static constexpr int kNone = logic::FormGeometry::kNone;
+  // A control's child-window id is this plus its element's index.
+  static constexpr int kFirstControlId = 1000;
+  static constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  static constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 
-  int indexOf(std::string_view name) const;
+  // The class core and lookups (form_window.cpp). Elements are known by their index in the
+  // form's rows, kNone for none.
+  int indexOf(std::string_view name) const { return geometry_.indexOf(name); }
+  const forms::Element& row(int index) const { return geometry_.row(index); }
+  Live& element(int index);
+  const Live& element(int index) const;
   const Live* live(std::string_view name) const;
   Live* live(std::string_view name);
-  bool isControl(const forms::Element& element) const;
-  // An element's place in twips inside the window.
-  forms::Rect windowTwips(int index) const;
+  // The element of a control's child-window id, or kNone.
+  int indexOfControlId(LONG_PTR id) const;
+  static bool isControl(const forms::Element& element);
+
+  // Building (form_building.cpp): the controls, made in the tab order.
+  void makeControls();
+
+  // Tool tips (form_tool_tips.cpp), beside showToolTip and toolTipText above.
+  void makeToolTips();
+  // Moves the painted elements' tool tip areas to their places at the window's scale.
+  void placeToolTips();
+
+  // Layout and scale (form_layout.cpp).
+  // An element's place in the client area, and the part of it the pointer finds or sees.
   RECT pixels(int index) const;
-  bool effectivelyVisible(int index) const;
-  // Where the pointer may find or see an element: its place cut at its holders'.
   RECT visibleArea(int index) const;
   int hitTest(POINT point) const;
-
   // The window's outer size for its client area at its scale.
   SIZE frameSize() const;
   // Where a frame of `size` lies centred on the main window or on the screen's work area.
   POINT centredCorner(SIZE size) const;
-  void makeControls();
-  void makeToolTips();
   // Sizes the window and places every control again at the window's scale.
   void layout();
+
+  // What refresh() shows (form_refresh.cpp), beside the setters above.
   void applyVisibility();
   void invalidate(int index);
+
+  // Painting (form_painting.cpp). The window's own drawing, everything but its controls, kept
+  // between paints and drawn again only after something on it changed: the controls ask for the
+  // background behind them each time they paint (WM_PRINTCLIENT), and it is copied, not drawn,
+  // for each.
+  HDC canvas();
+  void dropCanvas();
+  void copyCanvas(HDC dc, const RECT& area);
+  void paint(HDC dc, const RECT& client);
+  // The painted elements that `holder` holds (the window's own for an empty name), bottom first,
+  // each cut at its drawing area and followed by what it holds.
+  void paintHeld(HDC dc, std::string_view holder);
+  void paintElement(HDC dc, int index);
+  void paintLabel(HDC dc, int index, const RECT& place);
+  void paintPicture(HDC dc, int index, const RECT& place);
+  void paintEllipse(HDC dc, const forms::Element& row, const RECT& place);
+  void paintLine(HDC dc, const forms::Element& row, const RECT& place);
+  // A control's text and background colours; 0 when it keeps the system's.
+  LRESULT controlColours(HDC dc, HWND control);
   HFONT font(bool bold, bool underline);
   void dropFonts();
-  void paint(HDC dc, const RECT& client);
-  void paintElement(HDC dc, int index);
-  void pointerAt(POINT point);
   HBRUSH brush(COLORREF colour);
-  LRESULT controlColours(HDC dc, HWND control);
+
+  // Messages (form_messages.cpp): one handler each, the answer or nullopt for the default one.
+  static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR id, DWORD_PTR data);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  std::optional<LRESULT> dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  std::optional<LRESULT> onPaint();
+  std::optional<LRESULT> onPrintClient(HDC dc);
+  std::optional<LRESULT> onSystemColoursChanged();
+  std::optional<LRESULT> onEraseBackground();
+  std::optional<LRESULT> onControlColour(HDC dc, HWND control);
+  std::optional<LRESULT> onCommand(int id, int code, HWND control);
+  std::optional<LRESULT> onMouseMove(POINT point);
+  std::optional<LRESULT> onLeftButtonDown(POINT point);
+  std::optional<LRESULT> onLeftButtonDoubleClick();
+  std::optional<LRESULT> onLeftButtonUp(POINT point);
+  std::optional<LRESULT> onSetCursor(HWND window, int hitArea);
+  std::optional<LRESULT> onActivate(bool active);
+  std::optional<LRESULT> onDpiChanged(UINT dpi, const RECT& suggested);
+  std::optional<LRESULT> onContextMenu(POINT screen, bool fromKeyboard);
+  std::optional<LRESULT> onClose();
+  std::optional<LRESULT> onQueryEndSession();
+  std::optional<LRESULT> onEndSession(bool ending);
+  // WM_NCDESTROY, the window's last message: it forgets its controls.
+  void onFinalDestroy();
+  // The pointer is at a point of the client area, over the window or one of its controls.
+  void pointerAt(POINT point);
 
   const forms::Form& form_;
+  logic::FormGeometry geometry_;
   std::vector<Live> elements_;
   HWND hwnd_ = nullptr;
   HWND owner_ = nullptr;
@@ -185,7 +236,7 @@ class FormWindow {
   HWND savedFocus_ = nullptr;
   UINT dpi_ = 96;
   int refreshing_ = 0;
-  int pressed_ = -1;  // the painted element a left press started on
+  int pressed_ = kNone;  // the painted element a left press started on
   HDC canvas_ = nullptr;
   HBITMAP canvasBitmap_ = nullptr;
   HGDIOBJ canvasOld_ = nullptr;

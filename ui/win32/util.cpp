@@ -1,8 +1,9 @@
 #include "win32/util.h"
 
 #include <climits>
-#include <cmath>
 #include <vector>
+
+#include "win32/pixels.h"
 
 namespace tfp::win32 {
 
@@ -76,12 +77,11 @@ UINT systemDpi() {
 }
 
 int scaleTwips(int twips, UINT dpi) {
-  return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / 1440.0));
+  return logic::scaleTwips(twips, dpi);
 }
 
 RECT scaleRect(const forms::Rect& twips, UINT dpi) {
-  return {scaleTwips(twips.left, dpi), scaleTwips(twips.top, dpi),
-          scaleTwips(twips.left + twips.width, dpi), scaleTwips(twips.top + twips.height, dpi)};
+  return toRect(logic::scaleRect(twips, dpi));
 }
 
 COLORREF colourRef(const forms::Colour& colour, COLORREF fallback) {
