@@ -2,6 +2,8 @@
 
 #include "forms/element_keys.h"
 #include "launch.h"
+#include "logic/focus_order.h"
+#include "logic/launch_menu.h"
 #include "logic/main_events.h"
 #include "launcher.h"
 
@@ -39,6 +41,8 @@ constexpr Named<ListId> kLists[] = {
     {keys::mainWindow::kCycleList, ListId::CycleList},
 };
 
+// What a click on a button or an image does.
+using ClickHandler = void (*)(Launcher& launcher);
 constexpr Named<ClickHandler> kClicks[] = {
     {keys::mainWindow::kAddModButton, addModClicked},
     {keys::mainWindow::kEditModButton, editModClicked},
@@ -65,8 +69,6 @@ std::optional<Id> find(const Named<Id> (&table)[N], std::string_view element) {
   return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<TextId> textBoxOf(std::string_view element) {
   return find(kTextBoxes, element);
 }
@@ -79,51 +81,125 @@ std::optional<ListId> listOf(std::string_view element) {
   return find(kLists, element);
 }
 
-Mirror mirrorOf(const Q2MState& s, std::string_view element) {
-  const std::pair<std::string_view, const Button*> buttons[] = {
-      {keys::mainWindow::kAddModButton, &s.addModButton},
-      {keys::mainWindow::kRemoveModButton, &s.removeModButton},
-      {keys::mainWindow::kEditModButton, &s.editModButton},
-      {keys::mainWindow::kAddMapButton, &s.addMapButton},
-      {keys::mainWindow::kRemoveMapButton, &s.removeMapButton},
-      {keys::mainWindow::kAddToCycleButton, &s.addToCycleButton},
-      {keys::mainWindow::kRemoveFromCycleButton, &s.removeFromCycleButton},
-      {keys::kImageButton, &s.launchButton},
+const forms::Element* rowOf(std::string_view element) {
+  return forms::findElement(forms::mainWindowForm(), element);
+}
+
+}  // namespace
+
+std::vector<Shown> mainWindowShown(Launcher& launcher) {
+  namespace main = keys::mainWindow;
+  const Q2MState& s = launcher.state;
+  std::vector<Shown> shown;
+  shown.reserve(40);
+  const auto add = [&shown](std::string_view element) -> Shown& {
+    shown.emplace_back();
+    shown.back().element = element;
+    return shown.back();
   };
-  for (const auto& [name, button] : buttons) {
-    if (name == element) return {&button->enabled};
+  for (const auto& [element, id] : kTextBoxes) {
+    const TextBox& box = s.text(id);
+    Shown& text = add(element);
+    text.visible = box.visible;
+    text.enabled = box.enabled;
+    text.text = box.text;
   }
+  for (const auto& [element, id] : kCheckBoxes) {
+    Shown& check = add(element);
+    check.enabled = s.check(id).enabled;
+    check.check = s.check(id).value;
+  }
+  for (const auto& [element, id] : kLists) {
+    Shown& list = add(element);
+    list.list = &s.list(id);
+    if (id == ListId::MapList) list.visible = s.mapList.visible;  // the single-map view's
+  }
+  const std::pair<std::string_view, const Button*> buttons[] = {
+      {main::kAddModButton, &s.addModButton},
+      {main::kRemoveModButton, &s.removeModButton},
+      {main::kEditModButton, &s.editModButton},
+      {main::kAddMapButton, &s.addMapButton},
+      {main::kRemoveMapButton, &s.removeMapButton},
+      {main::kAddToCycleButton, &s.addToCycleButton},
+      {main::kRemoveFromCycleButton, &s.removeFromCycleButton},
+  };
+  for (const auto& [element, button] : buttons) add(element).enabled = button->enabled;
   const std::pair<std::string_view, const Caption*> captions[] = {
-      {keys::mainWindow::kOption1Caption, &s.option1Caption},
-      {keys::mainWindow::kOption2Caption, &s.option2Caption},
-      {keys::mainWindow::kOption3Caption, &s.option3Caption}};
-  for (const auto& [name, caption] : captions) {
-    if (name == element) return {nullptr, &caption->visible, &caption->text};
+      {main::kOption1Caption, &s.option1Caption},
+      {main::kOption2Caption, &s.option2Caption},
+      {main::kOption3Caption, &s.option3Caption},
+  };
+  for (const auto& [element, caption] : captions) {
+    Shown& label = add(element);
+    label.visible = caption->visible;
+    label.text = caption->text;
   }
-  if (element == keys::mainWindow::kModFolder) return {nullptr, nullptr, &s.modFolder};
-  if (element == keys::mainWindow::kMapTitle) return {nullptr, nullptr, &s.mapTitle};
-  if (element == keys::mainWindow::kMapList) return {nullptr, &s.mapList.visible};
-  if (element == keys::mainWindow::kCyclePanel) return {nullptr, &s.cyclePanel.visible};
-  if (element == keys::mainWindow::kSingleMapTab)
-    return {nullptr, nullptr, nullptr, &s.singleMapTab};
-  if (element == keys::mainWindow::kCycleTab) return {nullptr, nullptr, nullptr, &s.cycleTab};
-  return {};
+  add(main::kModFolder).text = s.modFolder;
+  add(main::kMapTitle).text = s.mapTitle;
+  add(main::kCyclePanel).visible = s.cyclePanel.visible;
+  add(main::kSingleMapTab).image = forms::tabImage(s.singleMapTab);
+  add(main::kCycleTab).image = forms::tabImage(s.cycleTab);
+  // START SERVER: its image is the button; its hover image shows the same tool tip.
+  const std::string toolTip = launchToolTip(launcher);
+  Shown& launchImage = add(main::kLaunchButton);
+  launchImage.enabled = s.launchButton.enabled;
+  launchImage.toolTip = toolTip;
+  add(main::kLaunchButtonHover).toolTip = toolTip;
+  return shown;
 }
 
-ClickHandler clickHandlerOf(std::string_view element) {
-  return find(kClicks, element).value_or(nullptr);
+std::string_view focusAfter(const std::vector<Shown>& shown, std::string_view focused) {
+  const auto find = [&shown](std::string_view element) -> const Shown* {
+    for (const Shown& s : shown) {
+      if (s.element == element) return &s;
+    }
+    return nullptr;
+  };
+  const forms::Form& form = forms::mainWindowForm();
+  const auto canHold = [&](const forms::Element& element) {
+    const Shown* s = find(element.name);
+    if (!(s && s->enabled ? *s->enabled : element.enabled)) return false;
+    for (const forms::Element* e = &element; e;
+         e = e->parent.empty() ? nullptr : forms::findElement(form, e->parent)) {
+      const Shown* holder = find(e->name);
+      if (!(holder && holder->visible ? *holder->visible : e->visible)) return false;
+    }
+    return true;
+  };
+  const forms::Element* row = rowOf(focused);
+  if (!row || canHold(*row)) return focused;
+  return nextInTabOrder(form, focused, canHold);
 }
 
-void listRowSelected(Launcher& launcher, ListId list, int row) {
-  if (list == ListId::ModList) {
+void textEdited(Launcher& launcher, std::string_view element, const std::string& text) {
+  if (const auto id = textBoxOf(element)) launcher.state.setText(*id, text);
+}
+
+void elementClicked(Launcher& launcher, std::string_view element) {
+  if (const auto box = checkBoxOf(element)) {
+    launcher.state.setCheck(*box, toggledCheck(launcher.state.check(*box).value));
+    return;
+  }
+  const forms::Element* row = rowOf(element);
+  if (const auto box = row ? checkBoxOf(row->forCheckBox) : std::nullopt) {
+    launcher.labelClicked(*box);
+  } else if (const auto click = find(kClicks, element)) {
+    (*click)(launcher);
+  }
+}
+
+void rowClicked(Launcher& launcher, std::string_view element, int row) {
+  const auto list = listOf(element);
+  if (!list || launcher.state.list(*list).selectedIndex() == row) return;
+  if (*list == ListId::ModList) {
     launcher.modListRowSelected(row);
   } else {
-    launcher.state.select(list, row);
+    launcher.state.select(*list, row);
   }
 }
 
-void listFocusChanged(Launcher& launcher, ListId list, bool gained) {
-  if (list != ListId::ModList) return;  // only the mod list's focus means something
+void focusChanged(Launcher& launcher, std::string_view element, bool gained) {
+  if (listOf(element) != ListId::ModList) return;
   if (gained) {
     launcher.modListFocusGained();
   } else {
@@ -131,16 +207,15 @@ void listFocusChanged(Launcher& launcher, ListId list, bool gained) {
   }
 }
 
-void checkBoxClicked(Launcher& launcher, CheckId box) {
-  launcher.state.setCheck(box, toggledCheck(launcher.state.check(box).value));
-}
-
-void textEdited(Launcher& launcher, TextId box, const std::string& text) {
-  launcher.state.setText(box, text);
-}
-
-void launchKeyPressed(Launcher& launcher) {
-  if (launcher.state.launchButton.enabled) launch(launcher);
+bool keyPressed(Launcher& launcher, std::string_view element, Key key) {
+  if (key == Key::ControlEnter) {
+    if (launcher.state.launchButton.enabled) launch(launcher);
+    return true;
+  }
+  const forms::Element* row = rowOf(element);
+  if (!row || row->kind != forms::Kind::Button) return false;
+  elementClicked(launcher, element);
+  return true;
 }
 
 }  // namespace tfp::logic

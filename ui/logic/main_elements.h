@@ -1,13 +1,17 @@
-// The main window's elements as its state sees them: which value of Q2MState each element of the
-// window's form shows, and what input on an element does. A view makes its widgets from the form,
-// wires them by these names and mirrors the state through them; it decides nothing itself.
+// The main window as its state shows it and as input changes it: what each element shows now, and
+// what each kind of input on an element does. Both views make their widgets from the window's
+// form, paint what mainWindowShown() lists and hand every input to the functions below by the
+// element's name, so that the two programs cannot disagree; neither decides anything itself.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "state.h"
+#include "check.h"
+#include "forms/forms.h"
+#include "listbox.h"
 
 namespace tfp {
 class Launcher;
@@ -15,34 +19,49 @@ class Launcher;
 
 namespace tfp::logic {
 
-// The state's text box, check box or list that an element shows; nullopt for other elements.
-std::optional<TextId> textBoxOf(std::string_view element);
-std::optional<CheckId> checkBoxOf(std::string_view element);
-std::optional<ListId> listOf(std::string_view element);
-
-// What the state keeps of another element; a null member where the element keeps what its row
-// says.
-struct Mirror {
-  const bool* enabled = nullptr;      // a button's or the launch image's
-  const bool* visible = nullptr;      // the map list's, the cycle panel's, an option caption's
-  const std::string* text = nullptr;  // a label's: the mod folder, the map title, an option caption
-  const TabImage* tab = nullptr;      // a mode tab's image
+// What one element shows now; an empty member keeps what the element's row says. A tool tip
+// shows whether its element is enabled or not: it says what the element is for.
+struct Shown {
+  std::string_view element;
+  std::optional<bool> visible;
+  std::optional<bool> enabled;
+  std::optional<std::string> text;     // a text box's text, or a label's caption
+  std::optional<Check> check;          // a check box's value
+  const ListBox* list = nullptr;       // a list's items and selection
+  std::optional<forms::Image> image;   // a mode tab's image
+  std::optional<std::string> toolTip;  // in place of the row's (the launch button's)
 };
-Mirror mirrorOf(const Q2MState& state, std::string_view element);
 
-// A click on a button or a picture: the handler it runs; nullptr where a click does nothing.
-using ClickHandler = void (*)(Launcher& launcher);
-ClickHandler clickHandlerOf(std::string_view element);
+// Everything the main window shows from its state, element by element, in one list. It holds the
+// launch button's tool tip: the engine, and the command line a click would run now.
+std::vector<Shown> mainWindowShown(Launcher& launcher);
 
-// The user selects a row of a list (-1: none).
-void listRowSelected(Launcher& launcher, ListId list, int row);
-// A list gains or loses the input focus.
-void listFocusChanged(Launcher& launcher, ListId list, bool gained);
-// A click on a check box itself (its label runs Launcher::labelClicked).
-void checkBoxClicked(Launcher& launcher, CheckId box);
-// The user edits a text box; `text` is what the box keeps.
-void textEdited(Launcher& launcher, TextId box, const std::string& text);
-// Ctrl+Return, START SERVER from the keyboard: the launch, while its image button is enabled.
-void launchKeyPressed(Launcher& launcher);
+// Where the focus is once `shown` is on screen, when `focused` had it before: there still while
+// the element can hold it (enabled, and shown with every element holding it), else on the next
+// element of the tab order that can (nextInTabOrder); empty for none.
+std::string_view focusAfter(const std::vector<Shown>& shown, std::string_view focused);
+
+// The user's input, one entry point per kind, by element name. Input that an element does not
+// take does nothing.
+
+// A text box's text was edited; `text` is what the box keeps.
+void textEdited(Launcher& launcher, std::string_view element, const std::string& text);
+// A click on a button, an image or tab, a check box, or a check box's label (which clicks its
+// box).
+void elementClicked(Launcher& launcher, std::string_view element);
+// A click on a row of a list (-1: none). Only a change of the selection is a click: the row
+// already selected, clicked again, does nothing.
+void rowClicked(Launcher& launcher, std::string_view element, int row);
+// An element gained or lost the focus; only the mod list's focus means something.
+void focusChanged(Launcher& launcher, std::string_view element, bool gained);
+
+enum class Key {
+  Enter,         // Return or Enter without Ctrl
+  ControlEnter,  // Ctrl+Return
+};
+// A key pressed while `element` has the focus (empty: none has). Enter on a button clicks it;
+// Ctrl+Return anywhere is START SERVER from the keyboard, which launches while the launch button
+// is on. True when the key is the window's, so that the view gives it to nothing else.
+bool keyPressed(Launcher& launcher, std::string_view element, Key key);
 
 }  // namespace tfp::logic

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -34,14 +35,15 @@ constexpr std::string_view kLaunchImages[] = {keys::kImageButton, keys::kImageBu
 }  // namespace
 
 MainWindow::MainWindow(Launcher& launcher)
-    : FormWindow(forms::mainWindowForm()), launcher_(launcher), s_(launcher.state) {
+    : FormWindow(forms::mainWindowForm()), launcher_(launcher) {
   for (const Part& part : parts()) wire(*part.row, part.widget);
   new HoverButton(this);
 
   // START SERVER from the keyboard, for whoever cannot point at it.
   auto* launchKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
-  connect(launchKey, &QShortcut::activated, this,
-          [this] { handle([this] { logic::launchKeyPressed(launcher_); }); });
+  connect(launchKey, &QShortcut::activated, this, [this] {
+    handle([this] { logic::keyPressed(launcher_, focusedElement(), logic::Key::ControlEnter); });
+  });
   wireLaunchMenu();
 }
 
@@ -106,48 +108,56 @@ void MainWindow::saveStartScriptAs() {
 }
 
 void MainWindow::wire(const forms::Element& row, QWidget* widget) {
-  if (const auto id = logic::textBoxOf(row.name))
-    wireTextBox(*id, static_cast<SingleLineEdit*>(widget));
-  if (const auto id = logic::checkBoxOf(row.name))
-    wireCheckBox(*id, static_cast<QCheckBox*>(widget));
-  if (const auto id = logic::listOf(row.name)) wireList(*id, static_cast<ListBoxView*>(widget));
-  if (const auto id = logic::checkBoxOf(row.forCheckBox)) {
-    connect(static_cast<ClickableLabel*>(widget), &ClickableLabel::clicked, this,
-            [this, id = *id] { handle([this, id] { launcher_.labelClicked(id); }); });
+  const std::string_view name = row.name;
+  const auto click = [this, name] { handle([this, name] { logic::elementClicked(launcher_, name); }); };
+  if (auto* box = qobject_cast<SingleLineEdit*>(widget)) {
+    connect(box, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+      handle([this, name, text] { logic::textEdited(launcher_, name, text.toStdString()); });
+    });
+  } else if (auto* list = qobject_cast<ListBoxView*>(widget)) {
+    connect(list, &ListBoxView::rowSelected, this, [this, name](int row) {
+      handle([this, name, row] { logic::rowClicked(launcher_, name, row); });
+    });
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {  // check boxes too
+    connect(button, &QAbstractButton::clicked, this, click);
+  } else if (auto* label = qobject_cast<ClickableLabel*>(widget)) {
+    connect(label, &ClickableLabel::clicked, this, click);
+  } else if (auto* picture = qobject_cast<SvgPicture*>(widget)) {
+    connect(picture, &SvgPicture::clicked, this, click);
   }
-  if (const logic::ClickHandler click = logic::clickHandlerOf(row.name)) {
-    const auto run = [this, click] { handle([this, click] { click(launcher_); }); };
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      connect(button, &QPushButton::clicked, this, run);
-    } else if (auto* picture = qobject_cast<SvgPicture*>(widget)) {
-      connect(picture, &SvgPicture::clicked, this, run);
+}
+
+std::string_view MainWindow::focusedElement() const {
+  for (const Part& part : parts()) {
+    if (part.row && part.widget == focusWidget()) return part.row->name;
+  }
+  return {};
+}
+
+void MainWindow::showElement(const logic::Shown& shown, Pass pass) {
+  QWidget* widget = this->widget(shown.element);
+  const QSignalBlocker block(widget);
+  if (pass == Pass::Appearing) {
+    if (shown.text) {
+      if (auto* box = qobject_cast<SingleLineEdit*>(widget)) {
+        if (box->text() != qs(*shown.text)) box->showText(qs(*shown.text));
+      } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(qs(*shown.text));
+      }
     }
+    if (shown.check) static_cast<QCheckBox*>(widget)->setCheckState(checkState(*shown.check));
+    if (shown.list) {
+      auto* list = static_cast<ListBoxView*>(widget);
+      list->setList(*shown.list);
+      list->refresh();
+    }
+    if (shown.image) static_cast<SvgPicture*>(widget)->setImage(*shown.image);
+    if (shown.toolTip) widget->setToolTip(qs(*shown.toolTip));
   }
-  const logic::Mirror mirror = logic::mirrorOf(s_, row.name);
-  if (mirror.enabled || mirror.visible || mirror.text || mirror.tab) {
-    mirrors_.emplace_back(widget, mirror);
-  }
-}
-
-void MainWindow::wireTextBox(TextId id, SingleLineEdit* box) {
-  connect(box, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-    handle([this, id, text] { logic::textEdited(launcher_, id, text.toStdString()); });
-  });
-  textBoxes_[id] = box;
-}
-
-void MainWindow::wireCheckBox(CheckId id, QCheckBox* box) {
-  connect(box, &QCheckBox::clicked, this,
-          [this, id] { handle([this, id] { logic::checkBoxClicked(launcher_, id); }); });
-  checkBoxes_[id] = box;
-}
-
-void MainWindow::wireList(ListId id, ListBoxView* list) {
-  list->setList(s_.list(id));
-  connect(list, &ListBoxView::rowSelected, this, [this, id](int row) {
-    handle([this, id, row] { logic::listRowSelected(launcher_, id, row); });
-  });
-  lists_[id] = list;
+  // What appears first, what goes last: the focus can move on to an element that appears in the
+  // same refresh before the one it leaves goes.
+  if (shown.visible && *shown.visible == (pass == Pass::Appearing)) widget->setVisible(*shown.visible);
+  if (shown.enabled && *shown.enabled == (pass == Pass::Appearing)) widget->setEnabled(*shown.enabled);
 }
 
 template <typename Handler>
@@ -157,36 +167,26 @@ void MainWindow::handle(Handler handler) {
 }
 
 void MainWindow::refresh() {
-  for (auto& [id, box] : textBoxes_) {
-    const QSignalBlocker block(box);
-    const TextBox& value = s_.text(id);
-    if (box->text() != qs(value.text)) box->showText(qs(value.text));
-    box->setEnabled(value.enabled);
-    box->setVisible(value.visible);
-  }
-  for (auto& [id, box] : checkBoxes_) {
-    const QSignalBlocker block(box);
-    const CheckBox& value = s_.check(id);
-    box->setCheckState(checkState(value.value));
-    box->setEnabled(value.enabled);
-  }
-  for (auto& [id, view] : lists_) view->refresh();
-  // What is shown first, then what is enabled: the focus leaves a hidden element for the next one
-  // that is enabled now.
-  for (const auto& [widget, mirror] : mirrors_) {
-    if (mirror.visible) widget->setVisible(*mirror.visible);
-  }
-  for (const auto& [widget, mirror] : mirrors_) {
-    if (mirror.enabled) widget->setEnabled(*mirror.enabled);
-    if (mirror.text) static_cast<QLabel*>(widget)->setText(qs(*mirror.text));
-    if (mirror.tab) static_cast<SvgPicture*>(widget)->setImage(forms::tabImage(*mirror.tab));
-  }
-  // START SERVER's tool tip: the engine, and the command line a click would run now.
-  const QString command = qs(logic::launchToolTip(launcher_));
-  for (QWidget* image : launchImages_) image->setToolTip(command);
+  const std::vector<logic::Shown> shown = logic::mainWindowShown(launcher_);
+  const std::string_view focused = focusedElement();
+  const std::string_view focus = logic::focusAfter(shown, focused);
+  ++refreshing_;
+  for (const logic::Shown& element : shown) showElement(element, Pass::Appearing);
+  if (focus != focused && !focus.empty()) widget(focus)->setFocus(Qt::TabFocusReason);
+  for (const logic::Shown& element : shown) showElement(element, Pass::Going);
+  --refreshing_;
   // The menu key opens the launch menu only while the launch button is enabled; otherwise it
   // does what it does in the focused element.
   for (QShortcut* key : menuKeys_) key->setEnabled(logic::launchMenuOffered(launcher_));
+  // The focus moved by the refresh reaches the handlers now, outside it.
+  if (refreshing_ == 0) {
+    const std::vector<std::pair<std::string_view, bool>> moves = std::exchange(focusMoves_, {});
+    for (const auto& [element, gained] : moves) {
+      handle([this, element = element, gained = gained] {
+        logic::focusChanged(launcher_, element, gained);
+      });
+    }
+  }
 }
 
 void MainWindow::start() {
@@ -226,10 +226,28 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
-    for (const auto& [id, list] : lists_) {
-      if (watched != list) continue;
+    for (const Part& part : parts()) {
+      if (part.widget != watched || !part.row) continue;
+      const std::string_view element = part.row->name;
       const bool gained = type == QEvent::FocusIn;
-      handle([this, id = id, gained] { logic::listFocusChanged(launcher_, id, gained); });
+      if (refreshing_ > 0) {
+        focusMoves_.emplace_back(element, gained);
+      } else {
+        handle([this, element, gained] { logic::focusChanged(launcher_, element, gained); });
+      }
+    }
+  }
+  // Enter on a focused button clicks it, as it does in every window of the desktop.
+  if (type == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && !(key->modifiers() & Qt::ControlModifier)) {
+      for (const Part& part : parts()) {
+        if (part.widget != watched || !part.row) continue;
+        bool taken = false;
+        handle([&] { taken = logic::keyPressed(launcher_, part.row->name, logic::Key::Enter); });
+        if (taken) return true;
+      }
     }
   }
   return FormWindow::eventFilter(watched, event);

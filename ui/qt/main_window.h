@@ -50,10 +50,14 @@ class MainWindow : public FormWindow {
   template <typename Handler>
   void handle(Handler handler);
 
+  // Hands the element's input to the window logic.
   void wire(const forms::Element& row, QWidget* widget);
-  void wireTextBox(TextId id, SingleLineEdit* box);
-  void wireCheckBox(CheckId id, QCheckBox* box);
-  void wireList(ListId id, ListBoxView* list);
+  // The element with the focus; empty when none of the window's has it.
+  std::string_view focusedElement() const;
+  // A refresh shows in two passes: first what appears or turns on and every value, then what
+  // goes or turns off.
+  enum class Pass { Appearing, Going };
+  void showElement(const logic::Shown& shown, Pass pass);
   void wireLaunchMenu();
   // Opens the launch menu at a point of the screen, while the launch button is enabled.
   void showLaunchMenu(const QPoint& globalPos);
@@ -61,14 +65,10 @@ class MainWindow : public FormWindow {
   std::string chooseStartScript();
 
   Launcher& launcher_;
-  Q2MState& s_;
   bool closedForProgram_ = false;
-
-  std::map<TextId, SingleLineEdit*> textBoxes_;
-  std::map<CheckId, QCheckBox*> checkBoxes_;
-  std::map<ListId, ListBoxView*> lists_;
-  // The other elements whose flags, text or image the state keeps.
-  std::vector<std::pair<QWidget*, logic::Mirror>> mirrors_;
+  // Inside a refresh; the focus it moves is handed on after it, in focusMoves_.
+  int refreshing_ = 0;
+  std::vector<std::pair<std::string_view, bool>> focusMoves_;
   // The launch button's images, normal and hover: the command line as tool tip, the menu.
   std::vector<QWidget*> launchImages_;
   QMenu* launchMenu_ = nullptr;

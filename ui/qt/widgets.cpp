@@ -182,6 +182,7 @@ ListBoxView::ListBoxView(QWidget* parent, const QColor& background, const QColor
 }
 
 void ListBoxView::setList(const ListBox& list) {
+  if (list_ == &list) return;
   list_ = &list;
   model_ = new ListBoxModel(list, this);
   setModel(model_);

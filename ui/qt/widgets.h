@@ -139,7 +139,7 @@ class ListBoxView : public QListView {
   Q_OBJECT
  public:
   ListBoxView(QWidget* parent, const QColor& background, const QColor& text);
-  // The list to show, for the view's whole life.
+  // The list to show, for the view's whole life (setting the same list again changes nothing).
   void setList(const ListBox& list);
   // Shows the list's items and selection; raises no signal.
   void refresh();

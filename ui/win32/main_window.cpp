@@ -11,7 +11,7 @@
 namespace tfp::win32 {
 
 MainWindow::MainWindow(Launcher& launcher, WindowHost& host)
-    : FormWindow(forms::mainWindowForm()), launcher_(launcher), s_(launcher.state), host_(host) {}
+    : FormWindow(forms::mainWindowForm()), launcher_(launcher), host_(host) {}
 
 template <typename Handler>
 void MainWindow::handle(Handler handler) {
@@ -30,62 +30,73 @@ bool MainWindow::start() {
 
 void MainWindow::refresh() {
   if (!hwnd()) return;
-  RefreshGuard guard(*this);
-  for (const forms::Element& e : form().elements) {
-    if (const auto id = logic::textBoxOf(e.name)) {
-      const TextBox& box = s_.text(*id);
-      showText(e.name, box.text);
-      showEnabled(e.name, box.enabled);
-      showVisible(e.name, box.visible);
-    } else if (const auto check = logic::checkBoxOf(e.name)) {
-      showCheck(e.name, s_.check(*check).value);
-      showEnabled(e.name, s_.check(*check).enabled);
-    } else if (const auto list = logic::listOf(e.name)) {
-      const ListBox& l = s_.list(*list);
-      showList(e.name, l.items(), l.revision(), l.selectedIndex());
+  const std::vector<logic::Shown> shown = logic::mainWindowShown(launcher_);
+  const std::string_view focused = focusedElement();
+  {
+    RefreshGuard guard(*this);
+    for (const logic::Shown& e : shown) {
+      if (e.text) showText(e.element, *e.text);
+      if (e.check) showCheck(e.element, *e.check);
+      if (e.list) {
+        showList(e.element, e.list->items(), e.list->revision(), e.list->selectedIndex());
+      }
+      if (e.image) showImage(e.element, *e.image);
+      if (e.toolTip) showToolTip(e.element, *e.toolTip);
+      if (e.visible) showVisible(e.element, *e.visible);
+      if (e.enabled) showEnabled(e.element, *e.enabled);
     }
-    const logic::Mirror mirror = logic::mirrorOf(s_, e.name);
-    if (mirror.enabled) showEnabled(e.name, *mirror.enabled);
-    if (mirror.visible) showVisible(e.name, *mirror.visible);
-    if (mirror.text) showText(e.name, *mirror.text);
-    if (mirror.tab) showImage(e.name, forms::tabImage(*mirror.tab));
   }
-  // START SERVER's tool tip: the engine, and the command line a click would run now.
-  const std::string command = logic::launchToolTip(launcher_);
-  showToolTip(keys::kImageButton, command);
-  showToolTip(keys::kImageButtonHover, command);
+  // A control that went or turned off has lost the focus: it moves on, outside the refresh, so
+  // that its notifications reach the handlers.
+  const std::string_view focus = logic::focusAfter(shown, focused);
+  if (focus != focused && !focus.empty()) ::SetFocus(control(focus));
+}
+
+std::string_view MainWindow::focusedElement() const {
+  const HWND focused = ::GetFocus();
+  if (!focused) return {};
+  for (const forms::Element& e : form().elements) {
+    if (control(e.name) == focused) return e.name;
+  }
+  return {};
 }
 
 void MainWindow::controlCommand(const forms::Element& element, HWND control, int code) {
-  if (const auto id = logic::textBoxOf(element.name)) {
-    if (code != EN_CHANGE) return;
-    if (const auto kept = editedText(control, s_.text(*id).text)) {
-      handle([&] { logic::textEdited(launcher_, *id, *kept); });
-    }
-  } else if (const auto check = logic::checkBoxOf(element.name)) {
-    if (code == BN_CLICKED) handle([&] { logic::checkBoxClicked(launcher_, *check); });
-  } else if (const auto list = logic::listOf(element.name)) {
-    if (code == LBN_SELCHANGE) {
-      const int row = static_cast<int>(::SendMessageW(control, LB_GETCURSEL, 0, 0));
-      handle([&] { logic::listRowSelected(launcher_, *list, row); });
-    } else if (code == LBN_SETFOCUS || code == LBN_KILLFOCUS) {
-      handle([&] { logic::listFocusChanged(launcher_, *list, code == LBN_SETFOCUS); });
-    }
-  } else if (const logic::ClickHandler click = logic::clickHandlerOf(element.name)) {
-    if (code == BN_CLICKED) handle([&] { click(launcher_); });
+  const std::string_view name = element.name;
+  switch (element.kind) {
+    case forms::Kind::TextBox:
+      if (code != EN_CHANGE) return;
+      if (const auto kept = editedText(control, shownText(name))) {
+        handle([&] { logic::textEdited(launcher_, name, *kept); });
+      }
+      return;
+    case forms::Kind::List:
+      if (code == LBN_SELCHANGE) {
+        const int row = static_cast<int>(::SendMessageW(control, LB_GETCURSEL, 0, 0));
+        handle([&] { logic::rowClicked(launcher_, name, row); });
+      } else if (code == LBN_SETFOCUS || code == LBN_KILLFOCUS) {
+        handle([&] { logic::focusChanged(launcher_, name, code == LBN_SETFOCUS); });
+      }
+      return;
+    default:  // buttons and check boxes
+      if (code == BN_CLICKED) handle([&] { logic::elementClicked(launcher_, name); });
   }
 }
 
 void MainWindow::elementClicked(const forms::Element& element) {
-  if (const auto check = logic::checkBoxOf(element.forCheckBox)) {
-    handle([&] { launcher_.labelClicked(*check); });
-  } else if (const logic::ClickHandler click = logic::clickHandlerOf(element.name)) {
-    handle([&] { click(launcher_); });
-  }
+  handle([&] { logic::elementClicked(launcher_, element.name); });
+}
+
+bool MainWindow::enterKey() {
+  bool taken = false;
+  if (hwnd()) handle([&] { taken = logic::keyPressed(launcher_, focusedElement(), logic::Key::Enter); });
+  return taken;
 }
 
 void MainWindow::launchKey() {
-  if (hwnd()) handle([&] { logic::launchKeyPressed(launcher_); });
+  if (hwnd()) {
+    handle([&] { logic::keyPressed(launcher_, focusedElement(), logic::Key::ControlEnter); });
+  }
 }
 
 bool MainWindow::launchMenuKey() {

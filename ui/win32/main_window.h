@@ -19,6 +19,8 @@ class MainWindow : public FormWindow {
   void refresh() override;
   // START SERVER from the keyboard (Ctrl+Return).
   void launchKey();
+  // Enter in the window: a focused button clicks. True when the key was taken.
+  bool enterKey();
   // The menu key or Shift+F10: the launch button's menu, while the button is on. True when the
   // menu was offered.
   bool launchMenuKey();
@@ -41,12 +43,13 @@ class MainWindow : public FormWindow {
   void destroyed() override;
 
  private:
+  // The element whose control has the focus; empty for none.
+  std::string_view focusedElement() const;
   // Runs a handler, then shows what it changed in every window.
   template <typename Handler>
   void handle(Handler handler);
 
   Launcher& launcher_;
-  Q2MState& s_;
   WindowHost& host_;
   bool closedForProgram_ = false;
   bool closed_ = false;

@@ -49,6 +49,10 @@ bool Program::preTranslate(const MSG& message) {
     main_.launchKey();
     return true;
   }
+  // Enter on a focused button clicks it.
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && main_.enterKey()) {
+    return true;
+  }
   // The menu key or Shift+F10: the launch button's menu, while the button is on (else the
   // focused control's own menu, as usual).
   const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
