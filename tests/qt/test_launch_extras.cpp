@@ -128,27 +128,21 @@ class LaunchExtrasTest : public QObject {
     QCOMPARE(completer->completionMode(), QCompleter::PopupCompletion);
   }
 
-  // Enter while the completion is open: on a completion the user picked it fills the box (the
-  // next Enter adds it); with none picked it is Enter as always, which adds what is typed.
+  // Enter while the completion is open is Enter in the box, as always: it adds the map and
+  // closes the dialog, the completion the user picked if there is one, else what is typed.
   void enterWithTheCompletionOpen_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("downs");  // arrow presses in the open completion
-    QTest::addColumn<QString>("boxAfterEnter");
-    QTest::addColumn<bool>("openAfterEnter");
-    QTest::addColumn<QByteArray>("mapsAtTheEnd");
-    QTest::newRow("a picked completion fills the box")
-        << "Q2D" << 1 << "q2dm2" << true << QByteArray("q2dm2/\r\n");
+    QTest::addColumn<QByteArray>("maps");
+    QTest::newRow("a picked completion is added") << "Q2D" << 1 << QByteArray("q2dm2/\r\n");
     QTest::newRow("the second completion, other case typed")
-        << "q2" << 2 << "q2dm2" << true << QByteArray("q2dm2/\r\n");
-    QTest::newRow("none picked: the typed text is added")
-        << "q2d" << 0 << "q2d" << false << QByteArray("q2d/\r\n");
+        << "q2" << 2 << QByteArray("q2dm2/\r\n");
+    QTest::newRow("none picked: the typed text is added") << "q2d" << 0 << QByteArray("q2d/\r\n");
   }
   void enterWithTheCompletionOpen() {
     QFETCH(QString, typed);
     QFETCH(int, downs);
-    QFETCH(QString, boxAfterEnter);
-    QFETCH(bool, openAfterEnter);
-    QFETCH(QByteArray, mapsAtTheEnd);
+    QFETCH(QByteArray, maps);
     GameDir dir;
     dir.writeLines("tvnFiles/settings.tvn", {"-1", "-1", "", "S"});
     dir.write("baseq2/maps/q2dm2.bsp", "");
@@ -166,14 +160,8 @@ class LaunchExtrasTest : public QObject {
     for (int i = 0; i < downs; ++i) press(box, Qt::Key_Down);
     press(box, Qt::Key_Return);
     QVERIFY(!popup->isVisible());
-    if (openAfterEnter) {
-      QCOMPARE(box->text(), boxAfterEnter);
-      QVERIFY(program.host().dialog(Window::AddMap));
-      QVERIFY(!QFileInfo::exists(dir.path("tvnFiles/maps.tvn")));
-      press(box, Qt::Key_Return);
-    }
     QTRY_VERIFY(!program.host().dialog(Window::AddMap));
-    QCOMPARE(dir.read("tvnFiles/maps.tvn"), mapsAtTheEnd);
+    QCOMPARE(dir.read("tvnFiles/maps.tvn"), maps);
   }
 
   // The tool tip of START SERVER is the command line its click then runs.

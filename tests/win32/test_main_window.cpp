@@ -105,7 +105,8 @@ TEST_F(MainWindowTest, EveryControlStandsAtItsPlaceFromTheTable) {
 }
 
 // Every element with a tool tip in the table shows it: over the control itself, and over its place
-// on the window (where a disabled control hands the pointer to the window).
+// on the window, where a disabled control hands the pointer to the window (a tip says what the
+// element is for, on or off).
 TEST_F(MainWindowTest, ToolTipsComeFromTheTable) {
   ASSERT_NO_FATAL_FAILURE(start());
   MainWindow& w = mainWindow();
@@ -130,9 +131,7 @@ TEST_F(MainWindowTest, ToolTipsComeFromTheTable) {
     if (c) {
       EXPECT_EQ(tipOf(reinterpret_cast<UINT_PTR>(c)), e.toolTip) << e.name;
     }
-    if (!c || e.parent.empty()) {
-      EXPECT_EQ(tipOf(i + 1), e.toolTip) << e.name << " on the window";
-    }
+    EXPECT_EQ(tipOf(i + 1), e.toolTip) << e.name << " on the window";
   }
   EXPECT_EQ(tips, 11);
 }

@@ -53,14 +53,17 @@ std::string AddMapDialog::typed() const {
 }
 
 bool AddMapDialog::eventFilter(QObject* watched, QEvent* event) {
-  const bool fromBox = watched == text_;
-  // While the completion is open its list has the keys: Enter on a completion the user picked
-  // puts it into the box (the completer's own); Enter without one is Enter in the box.
-  const bool fromCompletion = watched == completion_ && !completion_->currentIndex().isValid();
-  if ((fromBox || fromCompletion) && event->type() == QEvent::KeyPress) {
+  // While the completion is open its list has the keys. Enter there is Enter in the box, as
+  // everywhere: the completion the user picked, if any, becomes the text, and the map is added.
+  const bool fromCompletion = watched == completion_;
+  if ((watched == text_ || fromCompletion) && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {  // whatever modifiers are held
-      if (fromCompletion) completion_->hide();
+      if (fromCompletion) {
+        const QModelIndex picked = completion_->currentIndex();
+        if (picked.isValid()) text_->setText(picked.data().toString());
+        completion_->hide();
+      }
       logic::addMapEnter(launcher_, typed());
       changed_();
       return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "logic/text_wrap.h"
 #include "win32/form_window.h"
 #include "win32/images.h"
 #include "win32/pixels.h"
@@ -108,11 +109,30 @@ void FormWindow::paintLabel(HDC dc, int index, const RECT& place) {
   ::SetTextColor(dc, colourRef(lit ? e.litForeground : e.foreground, RGB(0, 0, 0)));
   ::SetBkMode(dc, TRANSPARENT);
   HGDIOBJ old = ::SelectObject(dc, font(e.bold, e.underline));
-  std::wstring text = widen(l.text);
-  RECT box = place;
-  UINT flags = DT_NOPREFIX | DT_TOP | (e.align == forms::Align::Centre ? DT_CENTER : DT_LEFT);
-  flags |= e.wordWrap ? DT_WORDBREAK : DT_SINGLELINE;
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, flags);
+  const UINT flags =
+      DT_NOPREFIX | DT_TOP | DT_SINGLELINE | (e.align == forms::Align::Centre ? DT_CENTER : DT_LEFT);
+  if (!e.wordWrap) {
+    RECT box = place;
+    const std::wstring text = widen(l.text);
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, flags);
+  } else {
+    // The lines break where the window logic says; the spaces that end a line hang unseen.
+    const auto width = [dc](std::string_view piece) {
+      const std::wstring wide = widen(piece);
+      SIZE size = {};
+      ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+      return static_cast<int>(size.cx);
+    };
+    TEXTMETRICW metrics = {};
+    ::GetTextMetricsW(dc, &metrics);
+    RECT box = place;
+    for (std::string& line : logic::wrapLines(l.text, place.right - place.left, width)) {
+      line.erase(line.find_last_not_of(' ') + 1);
+      const std::wstring text = widen(line);
+      ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, flags);
+      box.top += metrics.tmHeight;
+    }
+  }
   ::SelectObject(dc, old);
 }
 

@@ -17,6 +17,7 @@ void FormWindow::applyVisibility() {
       ::ShowWindow(c, visible ? SW_SHOWNA : SW_HIDE);
     }
   }
+  placeToolTips();
 }
 
 void FormWindow::invalidate(int index) {
@@ -51,10 +52,12 @@ void FormWindow::showText(std::string_view name, const std::string& text) {
   Live* l = live(name);
   if (!l) return;
   if (l->control) {
+    // What the window shows, which the next edit is compared with, even when the box holds it
+    // already (the user's edit put it there).
+    l->text = text;
     if (windowText(l->control) == text) return;
     RefreshGuard guard(*this);
     ::SetWindowTextW(l->control, widen(text).c_str());
-    l->text = text;
     return;
   }
   if (l->text == text) return;

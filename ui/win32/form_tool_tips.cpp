@@ -39,24 +39,28 @@ void FormWindow::makeToolTips() {
       tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
       tool.uId = reinterpret_cast<UINT_PTR>(l.control);
       ::SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-      // A disabled control on the window hands the pointer to the window: the tip is shown there.
-      if (geometry_.parentOf(i) != kNone) continue;
+      // A disabled control hands the pointer to the window: its tip shows there as well, for a
+      // tool tip says what an element is for, whether it is on or off.
       tool.uId = elementTool(hwnd_, i).uId;
     }
     tool.uFlags = TTF_SUBCLASS;
-    tool.rect = pixels(i);
+    tool.rect = toolArea(i);
     ::SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     l.hasToolRect = true;
   }
 }
 
+RECT FormWindow::toolArea(int index) const {
+  // What cannot be seen (a control of a hidden panel) shows no tip over what is there instead.
+  return geometry_.shownVisible(index) ? visibleArea(index) : RECT{};
+}
+
 void FormWindow::placeToolTips() {
   if (!toolTip_) return;
   for (int i = 0; i < geometry_.count(); ++i) {
-    const Live& l = element(i);
-    if (l.control || !l.hasToolRect) continue;
+    if (!element(i).hasToolRect) continue;
     TTTOOLINFOW tool = elementTool(hwnd_, i);
-    tool.rect = pixels(i);
+    tool.rect = toolArea(i);
     ::SendMessageW(toolTip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }
@@ -75,7 +79,7 @@ void FormWindow::showToolTip(std::string_view name, const std::string& text) {
     return;
   }
   tool.uFlags = TTF_SUBCLASS;
-  tool.rect = pixels(i);
+  tool.rect = toolArea(i);
   l.hasToolRect = ::SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
 }
 

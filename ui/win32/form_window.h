@@ -160,6 +160,8 @@ class FormWindow {
   void makeToolTips();
   // Moves the painted elements' tool tip areas to their places at the window's scale.
   void placeToolTips();
+  // Where an element's tip shows on the window: where it can be seen.
+  RECT toolArea(int index) const;
 
   // Layout and scale (form_layout.cpp).
   // An element's place in the client area, and the part of it the pointer finds or sees.
