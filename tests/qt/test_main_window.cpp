@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <functional>
 
 #include "qt/main_window.h"
@@ -52,6 +54,68 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
+  // The same input gives the same result in both programs (the Win32 view's tests have the twin
+  // of each of these).
+
+  // Clicking the mod that is selected already, after Add mod was closed by its close box, is no
+  // change of the selection: the mod controls stay off.
+  void theSelectedModClickedAgainLoadsNothing() {
+    GameDir dir;
+    writeData(dir, {"0", "0", "", "S"});
+    Program program;
+    MainWindow& w = startAndShow(program);
+    auto* mods = element<QListView>(&w, "List2");
+    QTest::mouseClick(element(&w, "Command6"), Qt::LeftButton);
+    QWidget* dialog = program.host().dialog(Window::AddMod);
+    QVERIFY(dialog);
+    dialog->close();
+    QTRY_VERIFY(!program.host().dialog(Window::AddMod));
+    const int ctf = mods->currentIndex().row();
+    clickRow(mods, ctf);
+    QVERIFY(!element(&w, "Command7")->isEnabled());
+    clickRow(mods, 1 - ctf);
+    QVERIFY(element(&w, "Command7")->isEnabled());
+  }
+
+  // Remove mod turns itself off: the focus goes on to Add mod to list, the next control that is
+  // on, and the launch button stays off until the mod list has the focus again.
+  void theFocusLeavesRemoveModForAddMod() {
+    GameDir dir;
+    writeData(dir, {"0", "0", "", "S"});
+    Program program;
+    MainWindow& w = startAndShow(program);
+    QWidget* remove = element(&w, "Command7");
+    QTRY_VERIFY(remove->isEnabled());
+    remove->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(remove, Qt::Key_Return);  // Enter on a focused button clicks it
+    QCOMPARE(program.launcher().state.modList.count(), 1);
+    QVERIFY(!remove->isEnabled());
+    QCOMPARE(w.focusWidget(), element(&w, "Command6"));
+    QVERIFY(!element(&w, "Picture2")->isEnabled());
+  }
+
+  void enterOnAFocusedButtonClicksIt() {
+    GameDir dir;
+    Program program;
+    MainWindow& w = startAndShow(program);
+    element(&w, "Command2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(element(&w, "Command2"), Qt::Key_Return);
+    QVERIFY(program.host().dialog(Window::AddMap));
+  }
+
+  // A disabled button says what it is for, as an enabled one does.
+  void aDisabledButtonShowsItsToolTip() {
+    GameDir dir;
+    Program program;
+    MainWindow& w = startAndShow(program);
+    QWidget* plus = element(&w, "plus");
+    QVERIFY(!plus->isEnabled());
+    QHelpEvent help(QEvent::ToolTip, plus->rect().center(), plus->mapToGlobal(plus->rect().center()));
+    QApplication::sendEvent(plus, &help);
+    QTRY_COMPARE(QToolTip::text(), QString("Add to cycle list"));
+    QToolTip::hideText();
+  }
+
   void firstStartFocusesTheModList() {
     GameDir dir;
     Program program;

@@ -412,6 +412,74 @@ TEST_F(MainWindowTest, CloseWhenLaunchingClosesEveryWindowBeforeTheGameStarts) {
   EXPECT_NE(standInLog().find("maps.txt:ctf\nmap:q2dm1\nend\n"), std::string::npos);
 }
 
+// The same input gives the same result in both programs (the Qt view's tests have the twin of
+// each of these).
+
+// Clicking the mod that is selected already, after Add mod was closed by its close box, is no
+// change of the selection: the mod controls stay off.
+TEST_F(MainWindowTest, TheSelectedModClickedAgainLoadsNothing) {
+  writeData({"0", "0", "", "S"});
+  ASSERT_NO_FATAL_FAILURE(start());
+  MainWindow& w = mainWindow();
+  click(w, "Command6");
+  FormWindow* addMod = dialog(Window::AddMod);
+  ASSERT_NE(addMod, nullptr);
+  ::SendMessageW(addMod->hwnd(), WM_CLOSE, 0, 0);
+  program().host().collectClosed();
+  ASSERT_EQ(dialog(Window::AddMod), nullptr);
+  const int ctf = listSelection(w, "List2");
+  clickRow(w, "List2", ctf);
+  EXPECT_FALSE(enabled(w, "Command7"));
+  clickRow(w, "List2", 1 - ctf);
+  EXPECT_TRUE(enabled(w, "Command7"));
+}
+
+// Enter on a focused button clicks it; Remove mod then turns itself off, and the focus goes on to
+// Add mod to list, the next control that is on. The launch button stays off.
+TEST_F(MainWindowTest, EnterClicksTheFocusedButtonAndTheFocusLeavesWhatTurnedOff) {
+  writeData({"0", "0", "", "S"});
+  ASSERT_NO_FATAL_FAILURE(start());
+  MainWindow& w = mainWindow();
+  const auto enterIn = [&](const char* name) {
+    ::SetFocus(control(w, name));
+    const MSG key = {control(w, name), WM_KEYDOWN, VK_RETURN, 1, 0, {0, 0}};
+    return program().preTranslate(key);
+  };
+  EXPECT_TRUE(enterIn("Command7"));
+  EXPECT_EQ(s().modList.count(), 1);
+  EXPECT_FALSE(enabled(w, "Command7"));
+  EXPECT_EQ(::GetFocus(), control(w, "Command6"));
+  EXPECT_FALSE(w.shownEnabled("Picture2"));
+  EXPECT_TRUE(enterIn("Command2"));
+  EXPECT_NE(dialog(Window::AddMap), nullptr);
+  EXPECT_FALSE(enterIn("Text1")) << "Enter in a text box is the box's";
+}
+
+// A control's tip shows on the window too, where a disabled control hands the pointer over, but
+// only where the control can be seen: not over the map list while the cycle panel is hidden.
+TEST_F(MainWindowTest, ADisabledButtonShowsItsTipWhereItIsSeen) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  MainWindow& w = mainWindow();
+  const auto& elements = forms::mainWindowForm().elements;
+  const auto plus = std::find_if(elements.begin(), elements.end(),
+                                 [](const forms::Element& e) { return e.name == "plus"; });
+  const auto toolRect = [&] {
+    TTTOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = w.hwnd();
+    tool.uId = static_cast<UINT_PTR>(plus - elements.begin()) + 1;
+    EXPECT_TRUE(::SendMessageW(w.toolTips(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)));
+    return tool.rect;
+  };
+  const RECT hidden = toolRect();
+  EXPECT_TRUE(::IsRectEmpty(&hidden)) << "the cycle panel is hidden";
+  click(w, "Picture4");
+  ASSERT_FALSE(enabled(w, "plus"));
+  const RECT shown = toolRect();
+  const RECT place = w.placeOf("plus");
+  EXPECT_TRUE(::EqualRect(&shown, &place));
+}
+
 TEST_F(MainWindowTest, CtrlReturnLaunchesWhileTheLaunchButtonIsOn) {
   writeData({"0", "0", "", "S"});
   ASSERT_NO_FATAL_FAILURE(start());
