@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,14 +11,10 @@
 #include "launcher.h"
 #include "qt/form_window.h"
 
-class QCheckBox;
 class QMenu;
 class QShortcut;
 
 namespace tfp::qt {
-
-class ListBoxView;
-class SingleLineEdit;
 
 class MainWindow : public FormWindow {
   Q_OBJECT
