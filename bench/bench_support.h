@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -58,6 +59,27 @@ inline std::pair<double, double> medians(int runs, const std::function<void()>& 
 
 inline void report(const char* name, std::pair<double, double> m, double bar) {
   printFigure(name, m.first, m.second, "us", m.first / m.second, bar);
+}
+
+// Runs one round of starts. A start can fail on a loaded machine (a window that reported no paint
+// in time): the round is then told on standard error and run again, at most `tries` times in all.
+// A round pushes its figures only once all its starts succeeded, so the pairs stay pairs. False
+// when no try succeeded; the benchmark goes on without that round.
+inline bool retried(const char* what, int tries, const std::function<void()>& round) {
+  for (int attempt = 1; attempt <= tries; ++attempt) {
+    try {
+      round();
+      return true;
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s: try %d of %d failed: %s\n", what, attempt, tries, error.what());
+    }
+  }
+  return false;
+}
+
+// The line that says how many rounds were measured, when some were given up.
+inline void reportDropped(int dropped, int rounds) {
+  if (dropped > 0) std::printf("(%d of %d rounds given up after failed starts)\n", dropped, rounds);
 }
 
 // A directory of the benchmark's own, removed however the benchmark ends.

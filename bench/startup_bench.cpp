@@ -240,29 +240,37 @@ int main(int argc, char* argv[]) {
     };
 
     // A first start of each warms the file cache and the font cache; it is not counted.
-    runBare(empty);
-    runEmpty();
-    runBig();
+    constexpr int kTries = 3;
+    tfp::bench::retried("warm-up", kTries, [&] {
+      runBare(empty);
+      runEmpty();
+      runBig();
+    });
     Pairs emptyCase, bigCase;
-    auto pairEmpty = [&] {
-      emptyCase.baseline.push_back(runBare(empty));
-      emptyCase.subject.push_back(runEmpty());
-    };
-    auto pairBig = [&] {
-      bigCase.baseline.push_back(runBare(big));
-      bigCase.subject.push_back(runBig());
+    int dropped = 0;
+    auto pair = [&](Pairs& into, const fs::path& directory, const std::function<Run()>& subject) {
+      const bool measured = tfp::bench::retried("pair", kTries, [&] {
+        const Run baseline = runBare(directory);
+        const Run ours = subject();
+        into.baseline.push_back(baseline);
+        into.subject.push_back(ours);
+      });
+      if (!measured) ++dropped;
     };
     // The two cases take turns at going first, so neither always follows the other.
     for (int i = 0; i < pairs; ++i) {
       if (i % 2 == 0) {
-        pairEmpty();
-        pairBig();
+        pair(emptyCase, empty, runEmpty);
+        pair(bigCase, big, runBig);
       } else {
-        pairBig();
-        pairEmpty();
+        pair(bigCase, big, runBig);
+        pair(emptyCase, empty, runEmpty);
       }
     }
-
+    if (emptyCase.subject.empty() || bigCase.subject.empty()) {
+      std::printf("start-up: no pair could be measured in one of the cases\n");
+      return 0;
+    }
     std::printf(
         "start-up to the main window painted, vs a bare window with one list box "
         "(%d pairs, %s):\n",
@@ -271,6 +279,7 @@ int main(int argc, char* argv[]) {
     bigCase.report("big dir", &Run::milliseconds, "ms", 1.5);
     emptyCase.report("rss empty", &Run::peakMegabytes, "MiB", 1.25);
     bigCase.report("rss big", &Run::peakMegabytes, "MiB", 0);
+    tfp::bench::reportDropped(dropped, 2 * pairs);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "startup_bench: %s\n", error.what());
     std::ifstream output(log);

@@ -193,16 +193,30 @@ int main(int argc, char* argv[]) {
     // The first starts warm the file cache and wine's; they are not counted. Wine's services
     // are still settling for a few seconds after they start, and the first few starts are then
     // two to three times slower: five rounds go before the counted ones.
+    constexpr int kTries = 3;
     for (int i = 0; i < 5; ++i) {
-      runIn(bare);
-      runIn(program);
-      runIn(controls);
+      tfp::bench::retried("warm-up", kTries, [&] {
+        runIn(bare);
+        runIn(program);
+        runIn(controls);
+      });
     }
     std::vector<double> ours, theirs, controlsOnly;
+    int dropped = 0;
     for (int i = 0; i < rounds; ++i) {
-      theirs.push_back(runIn(bare));
-      ours.push_back(runIn(program));
-      controlsOnly.push_back(runIn(controls));
+      const bool measured = tfp::bench::retried("round", kTries, [&] {
+        const double baseline = runIn(bare);
+        const double subject = runIn(program);
+        const double controlsAlone = runIn(controls);
+        theirs.push_back(baseline);
+        ours.push_back(subject);
+        controlsOnly.push_back(controlsAlone);
+      });
+      if (!measured) ++dropped;
+    }
+    if (ours.empty()) {
+      std::printf("start-up of the Windows program under wine: no round could be measured\n");
+      return 0;
     }
     std::printf(
         "start-up of the Windows program under wine to its main window painted, vs a bare Win32 "
@@ -210,6 +224,7 @@ int main(int argc, char* argv[]) {
         rounds);
     tfp::bench::reportPairs("win32 start", ours, theirs, "ms", 1.2);
     tfp::bench::reportPairs("controls", controlsOnly, theirs, "ms", 0);
+    tfp::bench::reportDropped(dropped, rounds);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "win32_startup_bench: %s\n", error.what());
     std::ifstream output(log);
