@@ -3,6 +3,7 @@
 // they work without any display.
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ int main(int argc, char* argv[]) {
     return tfp::runWithoutWindow(options, *platform, "tavrin-fragstart", printOut, printErr);
   }
   const auto prefixed = [](const std::string& text) { printErr("tavrin-fragstart: " + text); };
+  // Without a display the toolkit would abort; say why instead, and what works without one.
+  if (!tfp::hasDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                       std::getenv("WAYLAND_DISPLAY"))) {
+    prefixed(tfp::kNoDisplayMessage);
+    return 1;
+  }
   if (!tfp::enterGameDirectory(options, *tfp::makeSystemPlatform(), prefixed)) return 1;
   int qtArgc = 1;  // the toolkit gets no option of ours
   QApplication app(qtArgc, argv);

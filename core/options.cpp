@@ -185,6 +185,11 @@ std::string usage(const std::string& program) {
          "Printing the command and saving the script change nothing in the game directory.\n";
 }
 
+bool hasDisplay(const char* toolkitPlatform, const char* xDisplay, const char* waylandDisplay) {
+  const auto set = [](const char* value) { return value && *value; };
+  return set(toolkitPlatform) || set(xDisplay) || set(waylandDisplay);
+}
+
 bool enterGameDirectory(const Options& options, Platform& platform, const TextSink& err) {
   if (options.gameDirectory.empty() || platform.setCurrentDirectory(options.gameDirectory)) {
     return true;

@@ -29,6 +29,15 @@ using TextSink = std::function<void(const std::string& text)>;
 // What --help prints.
 std::string usage(const std::string& program);
 
+// Whether the window has a display to show on: a toolkit platform named (QT_QPA_PLATFORM, e.g.
+// offscreen), or an X or Wayland display. Each argument is the environment variable's value, or
+// null when it is not set.
+bool hasDisplay(const char* toolkitPlatform, const char* xDisplay, const char* waylandDisplay);
+// What the program says, and then exits 1, when it is started for its window without a display.
+inline constexpr const char* kNoDisplayMessage =
+    "No display was found, so the window cannot be shown. Start it from a desktop session, or "
+    "use --print-command or --start-server, which need no window (see --help).\n";
+
 // Changes into the game directory, if one was given; false (after telling `err`) when it cannot.
 bool enterGameDirectory(const Options& options, Platform& platform, const TextSink& err);
 

@@ -76,4 +76,13 @@ for action in --print-command --start-server "--save-start-script=$empty/start.s
     fail "$action without a game said [$(cat "$work/err")]"
   [ -z "$(ls -A "$empty")" ] || fail "$action made [$(ls -A "$empty")] in a folder without a game"
 done
+# No display, and the window asked for: told, with what works without one, exit 1 (no abort).
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --game-dir "$game" 2>"$work/err"
+status=$?
+set -e
+[ $status -eq 1 ] || fail "the window without a display exited $status"
+grep -q "^tavrin-fragstart: No display was found" "$work/err" &&
+  grep -q -- "--print-command or --start-server" "$work/err" ||
+  fail "without a display it said [$(cat "$work/err")]"
 echo "options: all passed"

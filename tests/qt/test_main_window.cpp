@@ -123,6 +123,7 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), element(&w, "List2"));
     QVERIFY(program.launcher().state.modListHasFocus);
     QVERIFY(QFileInfo(dir.path("tvnFiles")).isDir());
+    QVERIFY(!w.windowIcon().isNull());  // the emblem
     QVERIFY(!element(&w, "Command2")->isEnabled());
     QVERIFY(!element(&w, "Command3")->isEnabled());
     QVERIFY(!element(&w, "sfrag")->isEnabled());

@@ -1,10 +1,13 @@
 #include "qt/program.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include "qt/main_window.h"
 #include "qt/session_end.h"
 #include "qt/style.h"
+#include "qt/widgets.h"
 #include "settings.h"
 
 namespace tfp::qt {
@@ -12,6 +15,8 @@ namespace tfp::qt {
 Program::Program(std::unique_ptr<Platform> platform)
     : platform_(std::move(platform)), launcher_(*platform_, host_) {
   loadWindowFont();
+  // Every window of the program shows its emblem.
+  QApplication::setWindowIcon(QIcon(imageResource(forms::Image::Emblem)));
   main_ = std::make_unique<MainWindow>(launcher_);
   host_.attach(&launcher_, main_.get());
 }
