@@ -24,13 +24,13 @@
 
 #include "bench_support.h"
 #include "launch.h"
+#include "launcher.h"
 #include "listfiles.h"
 #include "mapscan.h"
 #include "modrecord.h"
 #include "platform/command_line.h"
 #include "platform/posix_platform.h"
 #include "platform/posix_process.h"
-#include "launcher.h"
 #include "quiet_host.h"
 #include "settings.h"
 

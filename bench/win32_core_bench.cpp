@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "launcher.h"
 #include "modrecord.h"
 #include "platform/windows_platform.h"
-#include "launcher.h"
 #include "quiet_host.h"
 #include "settings.h"
 

@@ -5,10 +5,10 @@
 
 #include "datafolder.h"
 #include "launch.h"
+#include "launcher.h"
 #include "listbox.h"
 #include "platform/command_line.h"
 #include "platform/platform.h"
-#include "launcher.h"
 #include "text.h"
 #include "textfile.h"
 

@@ -4,8 +4,8 @@
 
 #include "datafolder.h"
 #include "engines.h"
-#include "listfiles.h"
 #include "launcher.h"
+#include "listfiles.h"
 #include "settings.h"
 #include "text.h"
 #include "textfile.h"

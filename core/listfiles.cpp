@@ -3,8 +3,8 @@
 #include <new>
 
 #include "datafolder.h"
-#include "platform/platform.h"
 #include "launcher.h"
+#include "platform/platform.h"
 #include "state.h"
 #include "textfile.h"
 

@@ -10,9 +10,9 @@
 
 #include "archives.h"
 #include "datafolder.h"
+#include "launcher.h"
 #include "listbox.h"
 #include "platform/platform.h"
-#include "launcher.h"
 #include "text.h"
 #include "textfile.h"
 

@@ -1,9 +1,9 @@
 #include "modrecord.h"
 
 #include "datafolder.h"
+#include "launcher.h"
 #include "listfiles.h"
 #include "numbers.h"
-#include "launcher.h"
 #include "textfile.h"
 
 namespace tfp {
@@ -39,7 +39,7 @@ struct RecordLine {
   LineKind kind;
   int option = -1;                              // 0 to 2 for an option's lines
   std::string ModFields::*text = nullptr;       // the dialogs' text field (lines 1 to 12)
-  Check ModFields::*flag = nullptr;              // the dialogs' check box (lines 1 to 12)
+  Check ModFields::*flag = nullptr;             // the dialogs' check box (lines 1 to 12)
   TextId settingText = TextId::FragLimit;       // lines 13 to 23
   CheckId settingCheck = CheckId::WeaponsStay;  // lines 13 to 23
   const char* newModValue = "";                 // lines 13 to 23 of a new mod

@@ -4,8 +4,8 @@
 #include "engines.h"
 #include "host.h"
 #include "launch.h"
-#include "platform/platform.h"
 #include "launcher.h"
+#include "platform/platform.h"
 #include "settings.h"
 #include "start_script.h"
 

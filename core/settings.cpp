@@ -1,11 +1,11 @@
 #include "settings.h"
 
 #include "datafolder.h"
+#include "launcher.h"
 #include "listfiles.h"
 #include "maptitles.h"
 #include "modrecord.h"
 #include "numbers.h"
-#include "launcher.h"
 #include "textfile.h"
 
 namespace tfp {

@@ -20,8 +20,8 @@ struct Case {
 
 TEST(FocusOrderTest, TheFocusGoesToTheNextElementOfTheTabOrderThatCanHoldIt) {
   const std::set<std::string_view> modControlsOff = {
-      "Command8", "Command7", "sfrag", "stime", "smaxcl", "sop1", "sop2", "sop3",
-      "sweapons", "sded",     "scfg",  "scfgfile", "sclose"};
+      "Command8", "Command7", "sfrag", "stime", "smaxcl",   "sop1",  "sop2",
+      "sop3",     "sweapons", "sded",  "scfg",  "scfgfile", "sclose"};
   std::set<std::string_view> nothingButRemoveMod;
   for (const forms::Element* e : forms::tabOrder(forms::mainWindowForm())) {
     if (e->name != "Command7") nothingButRemoveMod.insert(e->name);

@@ -43,9 +43,8 @@ class MainElementsTest : public testing::LauncherTest {
     return at == all.end() ? Shown{} : *at;
   }
   int starts() const {
-    return static_cast<int>(std::count_if(platform.log.begin(), platform.log.end(), [](const auto& e) {
-      return e.rfind("start ", 0) == 0;
-    }));
+    return static_cast<int>(std::count_if(platform.log.begin(), platform.log.end(),
+                                          [](const auto& e) { return e.rfind("start ", 0) == 0; }));
   }
 };
 

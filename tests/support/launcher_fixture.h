@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "modrecord.h"
 #include "launcher.h"
+#include "modrecord.h"
 #include "support/files.h"
 #include "support/game_dir.h"
 #include "support/system_platform.h"

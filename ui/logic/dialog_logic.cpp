@@ -6,9 +6,9 @@
 #include "datafolder.h"
 #include "forms/element_keys.h"
 #include "forms/forms.h"
+#include "launcher.h"
 #include "listfiles.h"
 #include "mapscan.h"
-#include "launcher.h"
 
 namespace tfp::logic {
 

@@ -2,9 +2,9 @@
 
 #include "datafolder.h"
 #include "engines.h"
+#include "launcher.h"
 #include "logic/main_events.h"
 #include "modrecord.h"
-#include "launcher.h"
 
 namespace tfp::logic {
 

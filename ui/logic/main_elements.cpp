@@ -2,10 +2,10 @@
 
 #include "forms/element_keys.h"
 #include "launch.h"
+#include "launcher.h"
 #include "logic/focus_order.h"
 #include "logic/launch_menu.h"
 #include "logic/main_events.h"
-#include "launcher.h"
 
 namespace tfp::logic {
 namespace {

@@ -3,10 +3,10 @@
 #include "datafolder.h"
 #include "engines.h"
 #include "launch.h"
+#include "launcher.h"
 #include "listfiles.h"
 #include "maptitles.h"
 #include "modrecord.h"
-#include "launcher.h"
 #include "start_script.h"
 
 namespace tfp::logic {

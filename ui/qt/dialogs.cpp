@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 
 #include "forms/element_keys.h"
+#include "launcher.h"
 #include "logic/dialog_logic.h"
 #include "logic/mod_fields.h"
-#include "launcher.h"
 #include "qt/hover_button.h"
 #include "qt/style.h"
 #include "qt/widgets.h"

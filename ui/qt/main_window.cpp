@@ -109,7 +109,9 @@ void MainWindow::saveStartScriptAs() {
 
 void MainWindow::wire(const forms::Element& row, QWidget* widget) {
   const std::string_view name = row.name;
-  const auto click = [this, name] { handle([this, name] { logic::elementClicked(launcher_, name); }); };
+  const auto click = [this, name] {
+    handle([this, name] { logic::elementClicked(launcher_, name); });
+  };
   if (auto* box = qobject_cast<SingleLineEdit*>(widget)) {
     connect(box, &QLineEdit::textEdited, this, [this, name](const QString& text) {
       handle([this, name, text] { logic::textEdited(launcher_, name, text.toStdString()); });
@@ -156,8 +158,9 @@ void MainWindow::showElement(const logic::Shown& shown, Pass pass) {
   }
   // What appears first, what goes last: the focus can move on to an element that appears in the
   // same refresh before the one it leaves goes.
-  if (shown.visible && *shown.visible == (pass == Pass::Appearing)) widget->setVisible(*shown.visible);
-  if (shown.enabled && *shown.enabled == (pass == Pass::Appearing)) widget->setEnabled(*shown.enabled);
+  const bool appearing = pass == Pass::Appearing;
+  if (shown.visible && *shown.visible == appearing) widget->setVisible(*shown.visible);
+  if (shown.enabled && *shown.enabled == appearing) widget->setEnabled(*shown.enabled);
 }
 
 template <typename Handler>

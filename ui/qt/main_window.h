@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "logic/main_elements.h"
 #include "launcher.h"
+#include "logic/main_elements.h"
 #include "qt/form_window.h"
 
 class QMenu;

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/platform.h"
 #include "launcher.h"
+#include "platform/platform.h"
 #include "qt/window_host.h"
 
 namespace tfp::qt {

@@ -109,8 +109,8 @@ void FormWindow::paintLabel(HDC dc, int index, const RECT& place) {
   ::SetTextColor(dc, colourRef(lit ? e.litForeground : e.foreground, RGB(0, 0, 0)));
   ::SetBkMode(dc, TRANSPARENT);
   HGDIOBJ old = ::SelectObject(dc, font(e.bold, e.underline));
-  const UINT flags =
-      DT_NOPREFIX | DT_TOP | DT_SINGLELINE | (e.align == forms::Align::Centre ? DT_CENTER : DT_LEFT);
+  const UINT flags = DT_NOPREFIX | DT_TOP | DT_SINGLELINE |
+                     (e.align == forms::Align::Centre ? DT_CENTER : DT_LEFT);
   if (!e.wordWrap) {
     RECT box = place;
     const std::wstring text = widen(l.text);

@@ -89,7 +89,9 @@ void MainWindow::elementClicked(const forms::Element& element) {
 
 bool MainWindow::enterKey() {
   bool taken = false;
-  if (hwnd()) handle([&] { taken = logic::keyPressed(launcher_, focusedElement(), logic::Key::Enter); });
+  if (hwnd()) {
+    handle([&] { taken = logic::keyPressed(launcher_, focusedElement(), logic::Key::Enter); });
+  }
   return taken;
 }
 
