@@ -41,6 +41,8 @@ int main(int argc, char* argv[]) {
   if (!tfp::enterGameDirectory(options, *tfp::makeSystemPlatform(), prefixed)) return 1;
   int qtArgc = 1;  // the toolkit gets no option of ours
   QApplication app(qtArgc, argv);
+  // The installed menu entry's name, which Wayland desktops match the window to (icon, name).
+  QGuiApplication::setDesktopFileName("org.example.fragstart.TavrinFragstart");
   tfp::installStartupProbe();
   tfp::qt::Program program;
   if (!program.start()) return 1;  // another launcher runs in this folder
