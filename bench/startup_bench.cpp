@@ -1,10 +1,11 @@
 // Start-up benchmark of the launcher. Each figure is a ratio against a bare Qt Widgets tool window
-// holding one list box (bare_window), the two started alternately in the same run (bare, program,
-// bare, program ...): the median of the pairs' ratios, printed with the median of each side:
+// holding one list box with one line of text in the program's font (bare_window), the two started
+// alternately in the same run (bare, program, bare, program ...): the median of the pairs' ratios,
+// printed with the median of each side:
 //   empty dir  start to the main window painted, an empty game directory (no tvnFiles)   bar 1.15
 //   big dir    the same with 10,000 maps, 2,000 mods with their records and a 500-entry
-//              map cycle                                                                bar 1.50
-//   rss empty  peak resident memory (the child's ru_maxrss), empty game directory      bar 1.25
+//              map cycle                                                                bar 1.30
+//   rss empty  peak resident memory (the child's ru_maxrss), empty game directory      bar 1.20
 //   rss big    the same with the big data folder                                       (no bar)
 // Both programs report their first paint through the start-up probe: TFP_STARTUP_PROBE names the
 // write end of a pipe, and the clock runs from just before the spawn to the report read from the
@@ -272,12 +273,12 @@ int main(int argc, char* argv[]) {
       return 0;
     }
     std::printf(
-        "start-up to the main window painted, vs a bare window with one list box "
+        "start-up to the main window painted, vs a bare window with one line in one list box "
         "(%d pairs, %s):\n",
         pairs, qpa.c_str());
     emptyCase.report("empty dir", &Run::milliseconds, "ms", 1.15);
-    bigCase.report("big dir", &Run::milliseconds, "ms", 1.5);
-    emptyCase.report("rss empty", &Run::peakMegabytes, "MiB", 1.25);
+    bigCase.report("big dir", &Run::milliseconds, "ms", 1.3);
+    emptyCase.report("rss empty", &Run::peakMegabytes, "MiB", 1.2);
     bigCase.report("rss big", &Run::peakMegabytes, "MiB", 0);
     tfp::bench::reportDropped(dropped, 2 * pairs);
   } catch (const std::exception& error) {

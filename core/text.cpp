@@ -29,10 +29,15 @@ std::string withoutControlCharacters(const std::string& text) {
   std::string kept;
   kept.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    // A run of printable ASCII, most of any text, goes over in one piece.
     const std::size_t start = i;
+    while (i < text.size() && text[i] >= 0x20 && text[i] < 0x7F) ++i;
+    kept.append(text, start, i - start);
+    if (i == text.size()) break;
+    const std::size_t characterStart = i;
     const char32_t c = decodeUtf8(text, i);
     // A malformed byte decodes as U+FFFD: it is kept as it was, not as a control character.
-    if (!isControlCharacter(c)) kept.append(text, start, i - start);
+    if (!isControlCharacter(c)) kept.append(text, characterStart, i - characterStart);
   }
   return kept;
 }

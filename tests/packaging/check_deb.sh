@@ -27,7 +27,7 @@ lintian --fail-on error,warning --display-info "$deb" || fail "lintian reported 
 
 # The dependencies come from the libraries the program links.
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libc6 libqt6core6 libqt6widgets6 libqt6svg6; do
+for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
 

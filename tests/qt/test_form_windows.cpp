@@ -39,7 +39,7 @@ bool madeAsItsKind(const forms::Element& row, const QWidget* widget) {
     case forms::Kind::Button:
       return qobject_cast<const QPushButton*>(widget);
     case forms::Kind::Picture:
-      return qobject_cast<const SvgPicture*>(widget);
+      return qobject_cast<const Picture*>(widget);
     case forms::Kind::Strip:
     case forms::Kind::Ellipse:
     case forms::Kind::Bar:

@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kQuit = keys::kImageButtonHover;
 
 void onClick(FormWindow* window, std::string_view element, std::function<void()> action) {
-  QObject::connect(window->widget<SvgPicture>(element), &SvgPicture::clicked, window,
+  QObject::connect(window->widget<Picture>(element), &Picture::clicked, window,
                    std::move(action));
 }
 

@@ -76,7 +76,7 @@ QWidget* makeList(const Element& row, QWidget* parent) {
 }
 
 QWidget* makePicture(const Element& row, QWidget* parent) {
-  auto* picture = new SvgPicture(parent, row.fit);
+  auto* picture = new Picture(parent, row.fit);
   picture->setImage(row.image);
   fillBackground(picture, row.background);
   return picture;
@@ -142,9 +142,6 @@ QWidget* makeElement(const Element& row, QWidget* parent) {
 
 FormWindow::FormWindow(const forms::Form& form) : form_(form), parts_(form.elements.size()) {
   makeToolWindow(this, form);
-  if (form.backgroundImage != forms::Image::None) {
-    background_.load(imageResource(form.backgroundImage));
-  }
   build();
   if (!form.focus.empty()) setFocusProxy(widget(form.focus));
   trackPointer();
@@ -208,10 +205,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-  if (!background_.isValid()) return;
+  const QPixmap background = imagePixmap(form_.backgroundImage, devicePixelRatioF());
+  if (background.isNull()) return;
   // The image at its own size from the top left, cut at the window's edges.
   QPainter painter(this);
-  background_.render(&painter, QRectF(QPointF(0, 0), background_.defaultSize()));
+  painter.drawPixmap(0, 0, background);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,7 @@
 // elements by name and mirrors its state into them.
 #pragma once
 
-#include <QSvgRenderer>
+#include <QPixmap>
 #include <QWidget>
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@ namespace tfp::qt {
 // The widget for one element of a window, made from its row inside `parent`:
 //   List: ListBoxView          TextBox: SingleLineEdit   CheckBox: QCheckBox
 //   Label: QLabel, or a ClickableLabel for a check box's label and for a link
-//   Button: QPushButton        Picture: SvgPicture       Panel, Holder: a plain QWidget
+//   Button: QPushButton        Picture: Picture          Panel, Holder: a plain QWidget
 //   Strip, Ellipse, Bar, Line: ShapeWidget
 QWidget* makeElement(const forms::Element& row, QWidget* parent);
 
@@ -63,7 +63,6 @@ class FormWindow : public QWidget {
 
   const forms::Form& form_;
   std::vector<Part> parts_;
-  QSvgRenderer background_;
 };
 
 }  // namespace tfp::qt

@@ -124,8 +124,8 @@ void MainWindow::wire(const forms::Element& row, QWidget* widget) {
     connect(button, &QAbstractButton::clicked, this, click);
   } else if (auto* label = qobject_cast<ClickableLabel*>(widget)) {
     connect(label, &ClickableLabel::clicked, this, click);
-  } else if (auto* picture = qobject_cast<SvgPicture*>(widget)) {
-    connect(picture, &SvgPicture::clicked, this, click);
+  } else if (auto* picture = qobject_cast<Picture*>(widget)) {
+    connect(picture, &Picture::clicked, this, click);
   }
 }
 
@@ -153,7 +153,7 @@ void MainWindow::showElement(const logic::Shown& shown, Pass pass) {
       list->setList(*shown.list);
       list->refresh();
     }
-    if (shown.image) static_cast<SvgPicture*>(widget)->setImage(*shown.image);
+    if (shown.image) static_cast<Picture*>(widget)->setImage(*shown.image);
     if (shown.toolTip) widget->setToolTip(qs(*shown.toolTip));
   }
   // What appears first, what goes last: the focus can move on to an element that appears in the

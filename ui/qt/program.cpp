@@ -1,7 +1,6 @@
 #include "qt/program.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 #include "qt/main_window.h"
@@ -16,7 +15,7 @@ Program::Program(std::unique_ptr<Platform> platform)
     : platform_(std::move(platform)), launcher_(*platform_, host_) {
   loadWindowFont();
   // Every window of the program shows its emblem.
-  QApplication::setWindowIcon(QIcon(imageResource(forms::Image::Emblem)));
+  QApplication::setWindowIcon(imageIcon(forms::Image::Emblem));
   main_ = std::make_unique<MainWindow>(launcher_);
   host_.attach(&launcher_, main_.get());
 }

@@ -1,5 +1,7 @@
 #include "qt/widgets.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -21,19 +23,33 @@ Qt::CheckState checkState(Check value) {
   return Qt::Unchecked;
 }
 
-QString imageResource(forms::Image image) {
-  const std::string_view stem = forms::imageInfo(image).stem;
-  return stem.empty() ? QString() : ":/images/" + qText(stem) + ".svg";
+namespace {
+
+QString imageResource(forms::Image image, int percent) {
+  return ":/images/" + qText(forms::imageInfo(image).stem) + "_" + QString::number(percent) +
+         ".png";
+}
+
+}  // namespace
+
+QPixmap imagePixmap(forms::Image image, qreal devicePixelRatio) {
+  if (image == forms::Image::None) return {};
+  const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+  // Loading by name keeps the pixmap in Qt's pixmap cache: each raster is decoded once.
+  QPixmap pixmap(imageResource(image, 100 * scale));
+  pixmap.setDevicePixelRatio(scale);
+  return pixmap;
+}
+
+QIcon imageIcon(forms::Image image) {
+  QIcon icon;
+  for (const int percent : {100, 200}) icon.addFile(imageResource(image, percent));
+  return icon;
 }
 
 QCursor imageCursor(forms::Image image) {
   const forms::ImageInfo& info = forms::imageInfo(image);
-  QSvgRenderer renderer(imageResource(image));
-  QPixmap pixmap(info.width, info.height);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  return QCursor(pixmap, info.hotX, info.hotY);
+  return QCursor(imagePixmap(image, qApp->devicePixelRatio()), info.hotX, info.hotY);
 }
 
 void ClickTracker::press(const QMouseEvent* event) {
@@ -47,35 +63,37 @@ bool ClickTracker::release(const QMouseEvent* event, const QRect& rect) {
   return click;
 }
 
-SvgPicture::SvgPicture(QWidget* parent, forms::Fit fit) : QWidget(parent), fit_(fit) {}
+Picture::Picture(QWidget* parent, forms::Fit fit) : QWidget(parent), fit_(fit) {}
 
-void SvgPicture::setImage(forms::Image image) {
+void Picture::setImage(forms::Image image) {
   if (image == image_) return;
   image_ = image;
-  renderer_.load(imageResource(image));
   update();
 }
 
-void SvgPicture::paintEvent(QPaintEvent*) {
-  if (image_ == forms::Image::None || !renderer_.isValid()) return;
+void Picture::paintEvent(QPaintEvent*) {
+  const QPixmap pixmap = imagePixmap(image_, devicePixelRatioF());
+  if (pixmap.isNull()) return;
   QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QSizeF natural = pixmap.deviceIndependentSize();
   QRectF target = rect();
   if (fit_ == forms::Fit::NaturalSize) {
-    target = QRectF(QPointF(0, 0), renderer_.defaultSize());
+    target = QRectF(QPointF(0, 0), natural);
   } else if (fit_ == forms::Fit::KeepAspectCentred) {
-    QSizeF size = renderer_.defaultSize();
+    QSizeF size = natural;
     size.scale(target.size(), Qt::KeepAspectRatio);
     target = QRectF(QPointF(0, 0), size);
     target.moveCenter(QRectF(rect()).center());
   }
-  renderer_.render(&painter, target);
+  painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
 }
 
-void SvgPicture::mousePressEvent(QMouseEvent* event) {
+void Picture::mousePressEvent(QMouseEvent* event) {
   click_.press(event);
 }
 
-void SvgPicture::mouseReleaseEvent(QMouseEvent* event) {
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.release(event, rect())) emit clicked();
 }
 

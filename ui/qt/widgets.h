@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QSvgRenderer>
+#include <QPixmap>
 #include <QValidator>
 #include <QWidget>
 
@@ -20,8 +20,12 @@ namespace tfp::qt {
 // A check box's state as Qt shows it.
 Qt::CheckState checkState(Check value);
 
-// The resource of one of the windows' images; empty for none.
-QString imageResource(forms::Image image);
+// One of the windows' images for a screen of that device pixel ratio: its raster drawn at 200 % on
+// a screen above 100 %, else at 100 %, which paints at the image's own size in either case; a
+// null pixmap for none.
+QPixmap imagePixmap(forms::Image image, qreal devicePixelRatio);
+// The image at both sizes, for a window's icon.
+QIcon imageIcon(forms::Image image);
 // A pointer made of one of the windows' images, with the image's hot spot.
 QCursor imageCursor(forms::Image image);
 
@@ -39,10 +43,10 @@ class ClickTracker {
 };
 
 // A picture element showing one of the windows' images, fitted into its place.
-class SvgPicture : public QWidget {
+class Picture : public QWidget {
   Q_OBJECT
  public:
-  SvgPicture(QWidget* parent, forms::Fit fit);
+  Picture(QWidget* parent, forms::Fit fit);
   void setImage(forms::Image image);
 
  signals:
@@ -56,7 +60,6 @@ class SvgPicture : public QWidget {
 
  private:
   forms::Image image_ = forms::Image::None;
-  QSvgRenderer renderer_;
   forms::Fit fit_;
   ClickTracker click_;
 };
