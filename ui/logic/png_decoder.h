@@ -1,6 +1,7 @@
-// A decoder for the PNG images the Windows program carries (rasterised from the SVG images at
-// build time): 8 bits per channel, RGBA or RGB, not interlaced. It decodes them without the
-// system's image decoder, whose start costs more than decoding all of them does.
+// A decoder for the PNG images both programs carry (rasterised from the SVG images at build time):
+// 8 bits per channel, RGBA or RGB, not interlaced, inflated by zlib. The windows' first paint
+// waits for their images: this does only what these images need, which costs less than the
+// system's or the toolkit's general image decoder.
 #pragma once
 
 #include <cstddef>

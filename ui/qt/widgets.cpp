@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QResource>
 #include <algorithm>
+#include <optional>
 
+#include "logic/png_decoder.h"
 #include "qt/style.h"
 #include "text.h"
 
@@ -35,16 +40,30 @@ QString imageResource(forms::Image image, int percent) {
 QPixmap imagePixmap(forms::Image image, qreal devicePixelRatio) {
   if (image == forms::Image::None) return {};
   const int scale = devicePixelRatio > 1.0 ? 2 : 1;
-  // Loading by name keeps the pixmap in Qt's pixmap cache: each raster is decoded once.
-  QPixmap pixmap(imageResource(image, 100 * scale));
+  const QString name = imageResource(image, 100 * scale);
+  // Each raster is decoded once, when it is first shown.
+  QPixmap pixmap;
+  if (QPixmapCache::find(name, &pixmap)) return pixmap;
+  const QByteArray bytes = QResource(name).uncompressedData();
+  const std::optional<logic::DecodedImage> decoded =
+      logic::decodePng(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                       static_cast<std::size_t>(bytes.size()));
+  if (!decoded) return {};
+  // The image owns the decoded pixels (the pixmap may keep them as they are).
+  auto* pixels = new std::vector<std::uint8_t>(std::move(decoded->bgra));
+  QImage pixelImage(
+      pixels->data(), decoded->width, decoded->height, decoded->width * 4, QImage::Format_ARGB32,
+      [](void* owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, pixels);
+  pixmap = QPixmap::fromImage(std::move(pixelImage));
   pixmap.setDevicePixelRatio(scale);
+  QPixmapCache::insert(name, pixmap);
   return pixmap;
 }
 
 QIcon imageIcon(forms::Image image) {
-  QIcon icon;
-  for (const int percent : {100, 200}) icon.addFile(imageResource(image, percent));
-  return icon;
+  // The raster at 100 % is larger than any window icon a desktop draws; the one at 200 % would
+  // only cost decoding while the program starts.
+  return QIcon(imagePixmap(image, 1.0));
 }
 
 QCursor imageCursor(forms::Image image) {

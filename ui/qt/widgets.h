@@ -24,7 +24,7 @@ Qt::CheckState checkState(Check value);
 // a screen above 100 %, else at 100 %, which paints at the image's own size in either case; a
 // null pixmap for none.
 QPixmap imagePixmap(forms::Image image, qreal devicePixelRatio);
-// The image at both sizes, for a window's icon.
+// The image as a window's icon.
 QIcon imageIcon(forms::Image image);
 // A pointer made of one of the windows' images, with the image's hot spot.
 QCursor imageCursor(forms::Image image);
