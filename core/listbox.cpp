@@ -1,6 +1,7 @@
 #include "listbox.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "utf8.h"
@@ -44,15 +45,33 @@ std::string foldedKey(const std::string& s) {
   return key;
 }
 
-// A stable sort that folds each name once, not at every comparison, and moves only indexes.
+// The first eight bytes of a key as one number that orders as they do (missing bytes are 0, so
+// a key orders before the longer keys it begins).
+std::uint64_t keyPrefix(const std::string& key) {
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+  }
+  return prefix;
+}
+
+// A stable sort that folds each name once, not at every comparison, and moves only indexes. Most
+// comparisons are decided by the keys' first bytes, compared as numbers.
 void sortIgnoringCase(std::vector<std::string>& items) {
   std::vector<std::string> keys;
+  std::vector<std::uint64_t> prefixes;
   keys.reserve(items.size());
-  for (const std::string& item : items) keys.push_back(foldedKey(item));
+  prefixes.reserve(items.size());
+  for (const std::string& item : items) {
+    keys.push_back(foldedKey(item));
+    prefixes.push_back(keyPrefix(keys.back()));
+  }
   std::vector<std::size_t> order(items.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (prefixes[a] != prefixes[b]) return prefixes[a] < prefixes[b];
+    return keys[a] < keys[b];
+  });
   std::vector<std::string> sorted;
   sorted.reserve(items.size());
   for (const std::size_t index : order) sorted.push_back(std::move(items[index]));

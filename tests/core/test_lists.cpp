@@ -30,12 +30,15 @@ TEST(ListBoxTest, SortsIgnoringCaseAndPlacesEqualItemsAfterTheOldOnes) {
 
 TEST(ListBoxTest, BulkAddEqualsAddingOneByOne) {
   std::mt19937 random(7);
-  const char letters[] = "aAbB/_1";
+  const std::vector<std::string> letters = {"a", "A", "b", "B", "/", "_", "1", "\u00E9", "\u00C9"};
   for (int round = 0; round < 50; ++round) {
     Items first, second;
     for (auto* items : {&first, &second}) {
       for (int i = random() % 20; i > 0; --i) {
-        items->push_back(std::string(1, letters[random() % 7]) + letters[random() % 7]);
+        // Half of the names share their first eight bytes and differ only after them.
+        std::string item = random() % 2 ? "Q2ctf_dm" : "";
+        for (int n = 1 + random() % 4; n > 0; --n) item += letters[random() % letters.size()];
+        items->push_back(item);
       }
     }
     SCOPED_TRACE("round " + std::to_string(round));
