@@ -20,3 +20,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Debian installs wine64 outside PATH.
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+
+# zlib too goes into the .exe (Debian's libz-mingw-w64-dev has both libz.a and zlib1.dll).
+set(ZLIB_USE_STATIC_LIBS ON)
