@@ -1,12 +1,13 @@
 // Start-up benchmark of the Windows program under wine, a Linux program run by scripts/bench:
 //   win32 start  from the spawn of `Tavrin Fragstart Pro.exe` to its main window painted, in an
-//                empty game directory, vs a bare Win32 tool window of the same client size holding
-//                one list box (win32_bare_window, built with the same toolchain and flags), the
-//                two started alternately (bare, program, bare, program ...): the median of the
-//                pairs' ratios, printed with the median of each side                    bar 1.2
-//   controls     for comparison, the bare window with the program's manifest and the main
-//                window's controls (win32_controls_window: no data, no text, no images) vs the
-//                same bare window, started in the same rounds: the part of the start-up that any
+//                empty game directory, vs the same bare window as below with the program's
+//                manifest and the main window's native controls (win32_controls_window: no data,
+//                no text, no images): what a faithful window cannot go under. The three are
+//                started in turn in each round (bare, program, controls): the median of the
+//                rounds' ratios, printed with the median of each side                   bar 1.15
+//   vs bare      the program vs a bare Win32 tool window of the same client size holding one
+//                list box (win32_bare_window, built with the same toolchain and flags) (no bar)
+//   controls     the controls-only window vs the bare one: the part of the start-up that any
 //                window with these native controls costs under wine                   (no bar)
 // Both report their first paint through the start-up probe: TFP_STARTUP_PROBE names a file (as a
 // Windows path on wine's drive Z:) to which the child appends the line "painted" once its window
@@ -219,10 +220,11 @@ int main(int argc, char* argv[]) {
       return 0;
     }
     std::printf(
-        "start-up of the Windows program under wine to its main window painted, vs a bare Win32 "
-        "window with one list box (%d rounds):\n",
+        "start-up of the Windows program under wine to its main window painted, vs a window with "
+        "its native controls only, and vs a bare Win32 window with one list box (%d rounds):\n",
         rounds);
-    tfp::bench::reportPairs("win32 start", ours, theirs, "ms", 1.2);
+    tfp::bench::reportPairs("win32 start", ours, controlsOnly, "ms", 1.15);
+    tfp::bench::reportPairs("vs bare", ours, theirs, "ms", 0);
     tfp::bench::reportPairs("controls", controlsOnly, theirs, "ms", 0);
     tfp::bench::reportDropped(dropped, rounds);
   } catch (const std::exception& error) {
