@@ -43,7 +43,8 @@ std::string withoutControlCharacters(const std::string& text) {
 }
 
 std::string singleLineInput(const std::string& text) {
-  return withoutControlCharacters(text.substr(0, text.find_first_of("\r\n")));
+  // Two searches for one character each run far faster than one for either of two.
+  return withoutControlCharacters(text.substr(0, std::min(text.find('\r'), text.find('\n'))));
 }
 
 std::string singleLineEdit(const std::string& text, std::size_t& cursor) {
