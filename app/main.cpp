@@ -1,6 +1,7 @@
-// Tavrin Fragstart Pro: run it with the Quake II directory as the current directory (or name it
-// with --game-dir). The options that need no window are handled before the toolkit starts, so
-// they work without any display.
+// Tavrin Fragstart Pro: it works in the Quake II directory named with --game-dir, else in the
+// current directory when that holds the game, else in the one the user chose before; started
+// anywhere else (from the desktop's menu, in the home folder) it asks for it first. The options
+// that need no window are handled before the toolkit starts, so they work without any display.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "options.h"
 #include "platform/platform.h"
+#include "qt/game_folder_choice.h"
 #include "qt/program.h"
 #include "startup_probe.h"
 
@@ -38,13 +40,23 @@ int main(int argc, char* argv[]) {
     prefixed(tfp::kNoDisplayMessage);
     return 1;
   }
-  if (!tfp::enterGameDirectory(options, *tfp::makeSystemPlatform(), prefixed)) return 1;
   int qtArgc = 1;  // the toolkit gets no option of ours
   QApplication app(qtArgc, argv);
   // The installed menu entry's name, which Wayland desktops match the window to (icon, name).
   QGuiApplication::setDesktopFileName("org.example.fragstart.TavrinFragstart");
+  // The game folder, before the main window loads; a chooser cancelled ends the program.
+  const tfp::qt::GameFolderQuestions questions = tfp::qt::desktopGameFolderQuestions();
+  switch (tfp::qt::enterGameFolder(options, *tfp::makeSystemPlatform(), questions, prefixed)) {
+    case tfp::qt::GameFolderStart::Entered:
+      break;
+    case tfp::qt::GameFolderStart::Cancelled:
+      return 0;
+    case tfp::qt::GameFolderStart::Failed:
+      return 1;
+  }
   tfp::installStartupProbe();
   tfp::qt::Program program;
+  program.offerGameFolderChange(questions);
   if (!program.start()) return 1;  // another launcher runs in this folder
   return app.exec();
 }

@@ -222,8 +222,10 @@ int main(int argc, char* argv[]) {
   try {
     const fs::path empty = root.path / "empty";
     const fs::path big = root.path / "big";
-    fs::create_directories(empty);
+    // Both are game folders (baseq2 in them), so the program works there without asking for one.
+    fs::create_directories(empty / "baseq2");
     makeBigDataFolder(big);
+    fs::create_directories(big / "baseq2");
     Starter starter(qpa, log);
 
     // The program makes its data folder on the way up, so the empty directory is emptied before

@@ -2,6 +2,7 @@
 
 #include "datafolder.h"
 #include "engines.h"
+#include "game_folder.h"
 #include "host.h"
 #include "launch.h"
 #include "launcher.h"
@@ -194,7 +195,7 @@ bool enterGameDirectory(const Options& options, Platform& platform, const TextSi
   if (options.gameDirectory.empty() || platform.setCurrentDirectory(options.gameDirectory)) {
     return true;
   }
-  err("Tavrin Fragstart can't use the game directory " + options.gameDirectory + ".\n");
+  err(cannotUseGameDirectoryMessage(options.gameDirectory) + '\n');
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engines.h"
+#include "game_folder.h"
 #include "launch.h"
 #include "logic/launch_menu.h"
 #include "logic/main_events.h"
@@ -94,6 +95,93 @@ TEST_F(EngineMenuTest, ARefusedNameIsInTheToolTipAndAChoiceNotSavedIsTold) {
   EXPECT_EQ(host.messages.back(),
             "Tavrin Fragstart can't write the file " + at("tvnFiles/engine.txt") + ".");
   EXPECT_EQ(toolTip().first, "Q2PRO (chosen)");
+}
+
+TEST_F(EngineMenuTest, GameFolderComesLastWhereItIsOfferedAndIsNoEngine) {
+  const Lines withoutIt = shownMenu();
+  Lines with;
+  for (const LaunchMenuItem& item : launchMenuItems(launcher, true)) {
+    with.push_back((item.separatorBefore ? "| " : "") + item.caption);
+  }
+  ASSERT_EQ(with.size(), withoutIt.size() + 1);
+  EXPECT_EQ(with.back(), "| Game folder...");
+  for (std::size_t item = 0; item < with.size(); ++item) {
+    EXPECT_EQ(isGameFolderItem(item), item + 1 == with.size()) << item;
+  }
+  // Handed to the engine choice by mistake, it chooses nothing.
+  engineItemChosen(launcher, with.size() - 1);
+  EXPECT_FALSE(exists("tvnFiles/engine.txt"));
+}
+
+class GameFolderSwitchTest : public testing::LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    writeDataFolder("q2dm1/", "");
+    writeCrlfLines("tvnFiles/settings.tvn", {"0", "-1", "Old", "S"});
+    ASSERT_TRUE(acquireDataFolder(launcher));
+    startUp();
+    // The other game folder, with its own data.
+    makeDir("other");
+    makeDir("other/baseq2");
+    makeDir("other/tvnFiles");
+    writeCrlfLines("other/tvnFiles/maps.tvn", {"base1/base2/"});
+  }
+};
+
+TEST_F(GameFolderSwitchTest, TheOldFolderIsSavedAndLetGoThenTheNewOneIsTaken) {
+  state.setText(TextId::ServerName, " Changed ");
+  Launcher next(platform, host);
+  ASSERT_TRUE(switchGameFolder(launcher, next, at("other")));
+  EXPECT_EQ(platform.currentDirectory(), at("other"));
+  // The old folder: its settings saved and every window closed, as the close box does.
+  EXPECT_EQ(readBytes("tvnFiles/settings.tvn"), "0\r\n-1\r\nChanged\r\nS\r\n");
+  EXPECT_EQ(host.closed.back(), Window::Main);
+  EXPECT_EQ(launcher.dataFolderLock, nullptr);
+  EXPECT_NE(next.dataFolderLock, nullptr);
+  // The old folder is free for another launcher; the new one is not.
+  Launcher again(platform, host);
+  ASSERT_TRUE(platform.setCurrentDirectory(dir()));
+  EXPECT_TRUE(acquireDataFolder(again));
+  ASSERT_TRUE(platform.setCurrentDirectory(at("other")));
+  Launcher second(platform, host);
+  EXPECT_FALSE(acquireDataFolder(second));
+  // The window loads the new folder's data.
+  loadSequence(next);
+  EXPECT_EQ(next.state.mapList.items(), (Lines{"base1", "base2"}));
+  EXPECT_EQ(host.messages, Lines{kAlreadyRunningMessage});
+  ASSERT_TRUE(platform.setCurrentDirectory(dir()));
+}
+
+TEST_F(GameFolderSwitchTest, NothingChangesForTheSameFolderOneThatCannotBeEnteredOrOneHeld) {
+  makeDir("held");
+  makeDir("held/baseq2");
+  ASSERT_TRUE(platform.setCurrentDirectory(at("held")));
+  Launcher holder(platform, host);
+  ASSERT_TRUE(acquireDataFolder(holder));
+  ASSERT_TRUE(platform.setCurrentDirectory(dir()));
+  const std::string settings = readBytes("tvnFiles/settings.tvn");
+  const struct {
+    std::string folder;
+    Lines told;
+  } cases[] = {
+      {dir(), {}},
+      {dir() + testing::kSeparator, {}},
+      {at("missing"), {cannotUseGameDirectoryMessage(at("missing"))}},
+      {at("held"), {kAlreadyRunningMessage}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    host.messages.clear();
+    Launcher next(platform, host);
+    EXPECT_FALSE(switchGameFolder(launcher, next, c.folder));
+    EXPECT_EQ(host.messages, c.told);
+    EXPECT_EQ(platform.currentDirectory(), dir());
+    EXPECT_NE(launcher.dataFolderLock, nullptr);
+    EXPECT_EQ(next.dataFolderLock, nullptr);
+    EXPECT_TRUE(host.closed.empty());
+    EXPECT_EQ(readBytes("tvnFiles/settings.tvn"), settings);
+  }
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ class ProgramTest : public QObject {
     GameDir dir;
     writeData(dir, settings);
     const auto records = std::pair{dir.read("tvnFiles/ctf.tvn"), dir.read("tvnFiles/dm.tvn")};
+    QDir(dir.path()).mkpath("baseq2");  // a game folder: the program asks for no other
     QProcess program;
     program.setProgram(PROGRAM_PATH);
     program.setWorkingDirectory(dir.path());

@@ -72,7 +72,8 @@ void MainWindow::showLaunchMenu(const QPoint& globalPos) {
   if (!logic::launchMenuOffered(launcher_)) return;
   // Made anew each time: the engine checked is the choice in force now.
   launchMenu_->clear();
-  const std::vector<logic::LaunchMenuItem> items = logic::launchMenuItems(launcher_);
+  const std::vector<logic::LaunchMenuItem> items =
+      logic::launchMenuItems(launcher_, changeGameFolder_ != nullptr);
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i].separatorBefore) launchMenu_->addSeparator();
     QAction* action = launchMenu_->addAction(qs(items[i].caption));
@@ -83,6 +84,8 @@ void MainWindow::showLaunchMenu(const QPoint& globalPos) {
         handle([this] { logic::copyCommandLine(launcher_); });
       } else if (i == logic::kSaveStartScriptItem) {
         saveStartScriptAs();
+      } else if (logic::isGameFolderItem(i)) {
+        if (changeGameFolder_) changeGameFolder_();
       } else {
         handle([this, i] { logic::engineItemChosen(launcher_, i); });
       }

@@ -35,6 +35,11 @@ class MainWindow : public FormWindow {
   void setStartScriptChooser(std::function<std::string()> chooser) {
     chooseScript_ = std::move(chooser);
   }
+  // Offers "Game folder..." in the launch menu, which runs `change` (the program asks for the
+  // folder and moves to it).
+  void offerGameFolderChange(std::function<void()> change) {
+    changeGameFolder_ = std::move(change);
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -69,6 +74,7 @@ class MainWindow : public FormWindow {
   QMenu* launchMenu_ = nullptr;
   std::vector<QShortcut*> menuKeys_;
   std::function<std::string()> chooseScript_;
+  std::function<void()> changeGameFolder_;
 };
 
 }  // namespace tfp::qt

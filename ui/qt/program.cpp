@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "logic/launch_menu.h"
 #include "qt/main_window.h"
 #include "qt/session_end.h"
 #include "qt/style.h"
@@ -12,12 +13,47 @@
 namespace tfp::qt {
 
 Program::Program(std::unique_ptr<Platform> platform)
-    : platform_(std::move(platform)), launcher_(*platform_, host_) {
+    : platform_(std::move(platform)), launcher_(std::make_unique<Launcher>(*platform_, host_)) {
   loadWindowFont();
   // Every window of the program shows its emblem.
   QApplication::setWindowIcon(imageIcon(forms::Image::Emblem));
-  main_ = std::make_unique<MainWindow>(launcher_);
-  host_.attach(&launcher_, main_.get());
+  makeMainWindow();
+}
+
+void Program::makeMainWindow() {
+  main_ = std::make_unique<MainWindow>(*launcher_);
+  host_.attach(launcher_.get(), main_.get());
+  if (gameFolderQuestions_) main_->offerGameFolderChange([this] { changeGameFolder(); });
+}
+
+void Program::offerGameFolderChange(GameFolderQuestions questions) {
+  gameFolderQuestions_ = std::move(questions);
+  main_->offerGameFolderChange([this] { changeGameFolder(); });
+}
+
+void Program::changeGameFolder() {
+  const std::string folder =
+      askForGameFolder(*platform_, kChooseGameFolderQuestion, platform_->currentDirectory(),
+                       gameFolderQuestions_->choose, gameFolderQuestions_->tell);
+  if (folder.empty()) return;  // cancelled: the program stays where it is
+  rememberGameFolder(folder);
+  QTimer::singleShot(0, sessionEnd_.get(), [this, folder] { switchGameFolder(folder); });
+}
+
+void Program::switchGameFolder(const std::string& folder) {
+  auto next = std::make_unique<Launcher>(*platform_, host_);
+  // The old main window closes before the new one opens: the program does not end with it.
+  const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  if (logic::switchGameFolder(*launcher_, *next, folder)) {
+    host_.attach(nullptr, nullptr);
+    host_.deleteDialogs();
+    main_.reset();
+    launcher_ = std::move(next);
+    makeMainWindow();
+    main_->start();
+  }
+  QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
 }
 
 Program::~Program() {
@@ -28,7 +64,7 @@ Program::~Program() {
 }
 
 bool Program::start() {
-  if (!acquireDataFolder(launcher_)) return false;
+  if (!acquireDataFolder(*launcher_)) return false;
   // A signal that comes while the window is being loaded waits until it is shown.
   sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
   main_->start();
