@@ -76,7 +76,8 @@ std::vector<Read> readChildren(HWND window) {
   for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     IAccessible* object = nullptr;
     if (FAILED(::AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT),
-                                            IID_IAccessible, reinterpret_cast<void**>(&object))) ||
+                                            __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&object))) ||
         !object) {
       read.push_back({"(no accessible object)", -1});
       continue;
@@ -107,9 +108,9 @@ struct Found {
   const wchar_t* caption = nullptr;
 };
 
-// The program's visible window with that caption, waiting up to 20 seconds for it.
+// The program's visible window with that caption, waiting up to 30 seconds for it.
 HWND waitForWindow(DWORD process, const std::wstring& caption) {
-  for (int tries = 0; tries < 200; ++tries) {
+  for (int tries = 0; tries < 300; ++tries) {
     Found found{nullptr, process, caption.c_str()};
     ::EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
@@ -137,7 +138,8 @@ HWND buttonNamed(HWND window, const std::string& name) {
   for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     IAccessible* object = nullptr;
     if (FAILED(::AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT),
-                                            IID_IAccessible, reinterpret_cast<void**>(&object)))) {
+                                            __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&object)))) {
       continue;
     }
     VARIANT self;

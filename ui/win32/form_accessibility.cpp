@@ -7,6 +7,7 @@
 // state. Decorations have none.
 #include "win32/form_window.h"
 // After <windows.h>, which they need.
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include "forms/accessibility.h"
@@ -63,7 +64,7 @@ class SpokenObject final : public IAccessible {
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
     if (!out) return E_POINTER;
     *out = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == __uuidof(IAccessible)) {
       *out = static_cast<IAccessible*>(this);
       AddRef();
       return S_OK;
@@ -229,7 +230,7 @@ void FormWindow::nameStandIn(int index) {
 
 LRESULT FormWindow::accessibleObject(int index, HWND window, WPARAM flags) {
   IAccessible* standard = nullptr;
-  if (FAILED(::CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+  if (FAILED(::CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&standard))) ||
       !standard) {
     return ::DefSubclassProc(window, WM_GETOBJECT, flags, static_cast<LPARAM>(OBJID_CLIENT));
@@ -247,7 +248,7 @@ LRESULT FormWindow::accessibleObject(int index, HWND window, WPARAM flags) {
     if (e.cursor != forms::Image::None) spoken.state |= STATE_SYSTEM_LINKED;
   }
   auto* object = new SpokenObject(standard, std::move(spoken));
-  const LRESULT result = ::LresultFromObject(IID_IAccessible, flags, object);
+  const LRESULT result = ::LresultFromObject(__uuidof(IAccessible), flags, object);
   object->Release();
   return result;
 }
