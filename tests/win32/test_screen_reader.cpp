@@ -16,7 +16,9 @@
 
 #include "forms/accessibility.h"
 #include "support/game_dir.h"
+#include "win32/main_window.h"
 #include "win32/util.h"
+#include "win32_view_fixture.h"
 
 namespace tfp::win32::testing {
 namespace {
@@ -70,34 +72,45 @@ std::vector<Read> expectedOf(const forms::Form& form) {
   return expected;
 }
 
+// The name and role a screen reader reads for a child window.
+Read readOne(HWND child) {
+  Read one{"(no accessible object)", -1};
+  IAccessible* object = nullptr;
+  if (FAILED(::AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))) ||
+      !object) {
+    return one;
+  }
+  VARIANT self;
+  ::VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  one = {};
+  BSTR name = nullptr;
+  if (object->get_accName(self, &name) == S_OK && name) {
+    one.name = narrow(std::wstring(name, ::SysStringLen(name)));
+  }
+  ::SysFreeString(name);
+  VARIANT role;
+  ::VariantInit(&role);
+  if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) one.role = role.lVal;
+  object->Release();
+  return one;
+}
+
 // Asks each child window's accessible object for its name and role, as a screen reader does.
+std::vector<std::pair<HWND, Read>> readChildWindows(HWND window) {
+  std::vector<std::pair<HWND, Read>> read;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    read.emplace_back(child, readOne(child));
+  }
+  return read;
+}
+
 std::vector<Read> readChildren(HWND window) {
   std::vector<Read> read;
-  for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    IAccessible* object = nullptr;
-    if (FAILED(::AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT),
-                                            __uuidof(IAccessible),
-                                            reinterpret_cast<void**>(&object))) ||
-        !object) {
-      read.push_back({"(no accessible object)", -1});
-      continue;
-    }
-    VARIANT self;
-    ::VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    Read one;
-    BSTR name = nullptr;
-    if (object->get_accName(self, &name) == S_OK && name) {
-      one.name = narrow(std::wstring(name, ::SysStringLen(name)));
-    }
-    ::SysFreeString(name);
-    VARIANT role;
-    ::VariantInit(&role);
-    if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) one.role = role.lVal;
-    object->Release();
-    read.push_back(one);
-  }
+  for (const auto& [child, one] : readChildWindows(window)) read.push_back(one);
   std::sort(read.begin(), read.end());
   return read;
 }
@@ -133,29 +146,6 @@ HWND waitForWindow(DWORD process, const std::wstring& caption) {
   return nullptr;
 }
 
-// The child window that a screen reader reads as the button of that name.
-HWND buttonNamed(HWND window, const std::string& name) {
-  for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    IAccessible* object = nullptr;
-    if (FAILED(::AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT),
-                                            __uuidof(IAccessible),
-                                            reinterpret_cast<void**>(&object)))) {
-      continue;
-    }
-    VARIANT self;
-    ::VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR spoken = nullptr;
-    const bool match = object->get_accName(self, &spoken) == S_OK && spoken &&
-                       narrow(std::wstring(spoken, ::SysStringLen(spoken))) == name;
-    ::SysFreeString(spoken);
-    object->Release();
-    if (match) return child;
-  }
-  return nullptr;
-}
-
 class ScreenReaderTest : public tfp::testing::GameDirTest {
  protected:
   void SetUp() override {
@@ -183,10 +173,13 @@ class ScreenReaderTest : public tfp::testing::GameDirTest {
                             nullptr, &startup, &process_) != 0;
   }
 
-  // Reads the window and holds it against its table.
-  void expectReadAsItsTable(HWND window, const forms::Form& form) {
+  // Reads the window and holds it against its table; what was read, child window by child window.
+  std::vector<std::pair<HWND, Read>> expectReadAsItsTable(HWND window, const forms::Form& form) {
     SCOPED_TRACE(std::string(form.name));
-    const std::vector<Read> read = readChildren(window);
+    const std::vector<std::pair<HWND, Read>> children = readChildWindows(window);
+    std::vector<Read> read;
+    for (const auto& [child, one] : children) read.push_back(one);
+    std::sort(read.begin(), read.end());
     EXPECT_EQ(read, expectedOf(form));
     int interactive = 0;
     for (const Read& one : read) {
@@ -198,6 +191,7 @@ class ScreenReaderTest : public tfp::testing::GameDirTest {
       EXPECT_FALSE(forms::isBareGlyph(one.name)) << "role " << one.role << ": " << one.name;
     }
     EXPECT_GT(interactive, 0);
+    return children;
   }
 
   PROCESS_INFORMATION process_ = {};
@@ -208,7 +202,8 @@ TEST_F(ScreenReaderTest, EveryWindowIsReadFromOutsideTheProgramAsItsTableSays) {
   ASSERT_TRUE(startProgram());
   const HWND main = waitForWindow(process_.dwProcessId, widen(forms::mainWindowForm().caption));
   ASSERT_TRUE(main);
-  expectReadAsItsTable(main, forms::mainWindowForm());
+  const std::vector<std::pair<HWND, Read>> read =
+      expectReadAsItsTable(main, forms::mainWindowForm());
 
   // The dialogs, each opened by its button as a screen reader's user would find it.
   const std::pair<const char*, const forms::Form& (*)()> dialogs[] = {
@@ -218,13 +213,38 @@ TEST_F(ScreenReaderTest, EveryWindowIsReadFromOutsideTheProgramAsItsTableSays) {
   };
   for (const auto& [button, form] : dialogs) {
     SCOPED_TRACE(button);
-    const HWND opener = buttonNamed(main, button);
-    ASSERT_TRUE(opener);
-    ::PostMessageW(opener, BM_CLICK, 0, 0);
+    // The child window that a screen reader reads as the button of that name.
+    const auto opener =
+        std::find_if(read.begin(), read.end(), [button = button](const auto& child) {
+          return child.second == Read{button, ROLE_SYSTEM_PUSHBUTTON};
+        });
+    ASSERT_NE(opener, read.end());
+    ::PostMessageW(opener->first, BM_CLICK, 0, 0);
     const HWND dialog = waitForWindow(process_.dwProcessId, widen(form().caption));
     ASSERT_TRUE(dialog);
     expectReadAsItsTable(dialog, form());
   }
+}
+
+class ScreenReaderViewTest : public Win32ViewTest {};
+
+// An option's box is read by the caption the mod's record gives it, and the caption's stand-in
+// by the same text, as the window shows them now.
+TEST_F(ScreenReaderViewTest, AnOptionsBoxIsReadByTheCaptionShownNow) {
+  std::vector<std::string> ctf = recordWith("ctf", "5");
+  ctf[1] = "Rock&Roll";  // option 1's caption, on
+  ctf[3] = "1";
+  writeDataFolder("q2dm1/", "ctf/");
+  writeRecord("ctf", ctf);
+  writeCrlfLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
+  ASSERT_NO_FATAL_FAILURE(start());
+  MainWindow& w = mainWindow();
+  ASSERT_TRUE(visible(w, "sop1"));
+  EXPECT_EQ(readOne(control(w, "sop1")), (Read{"Rock&Roll", ROLE_SYSTEM_TEXT}));
+  EXPECT_EQ(readOne(control(w, "sfrag")), (Read{"Fraglimit (0 = off)", ROLE_SYSTEM_TEXT}));
+  const std::vector<Read> read = readChildren(w.hwnd());
+  EXPECT_EQ(std::count(read.begin(), read.end(), Read{"Rock&Roll", ROLE_SYSTEM_STATICTEXT}), 1);
+  EXPECT_EQ(std::count(read.begin(), read.end(), Read{"ctf", ROLE_SYSTEM_STATICTEXT}), 1);
 }
 
 }  // namespace

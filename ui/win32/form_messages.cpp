@@ -221,6 +221,7 @@ void FormWindow::onFinalDestroy() {
   savedFocus_ = nullptr;
   for (Live& l : elements_) {
     l.control = nullptr;
+    l.standIn = nullptr;
     l.listRevision = ~0ULL;
     l.hasToolRect = false;
   }
