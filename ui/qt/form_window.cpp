@@ -139,9 +139,8 @@ forms::AccessibleRole roleOf(const QWidget* widget) {
 }
 
 bool isDecoration(const QWidget* widget) {
-  const QVariant role = widget->property(kRoleProperty);
-  return role.isValid() &&
-         static_cast<forms::AccessibleRole>(role.toInt()) == forms::AccessibleRole::Decoration;
+  return widget->property(kRoleProperty).isValid() &&
+         roleOf(widget) == forms::AccessibleRole::Decoration;
 }
 
 // An element's interface whose children leave out the decorations, so that nothing unnamed is
