@@ -23,10 +23,11 @@ endmacro()
 #   OLE32, OLEAUT32                     COM, which the imaging component needs
 #   WINDOWSCODECS                       the imaging component: PNG decoding
 #   MSIMG32                             AlphaBlend
+#   OLEACC                              Active Accessibility, which screen readers read
 #   msvcrt, api-ms-win-crt-*            the C runtime that mingw-w64 links against (the system's
 #                                       msvcrt, or the Universal CRT part of Windows 10 and on)
 set(allowed KERNEL32 USER32 GDI32 ADVAPI32 COMCTL32 UXTHEME SHELL32 SHLWAPI COMDLG32 OLE32
-            OLEAUT32 WINDOWSCODECS MSIMG32 MSVCRT)
+            OLEAUT32 WINDOWSCODECS MSIMG32 OLEACC MSVCRT)
 
 execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE dump RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -1,5 +1,7 @@
 #include "qt/form_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -7,6 +9,7 @@
 #include <QPushButton>
 #include <set>
 
+#include "forms/accessibility.h"
 #include "qt/style.h"
 #include "qt/widgets.h"
 
@@ -126,6 +129,74 @@ QRect placeOf(const Element& row) {
   return row.kind == Kind::Line ? place.adjusted(-1, -1, 2, 2) : place;
 }
 
+// What a screen reader is told of an element, kept on its widget for the interfaces below.
+constexpr char kRoleProperty[] = "tfpAccessibleRole";
+
+forms::AccessibleRole roleOf(const QWidget* widget) {
+  const QVariant role = widget->property(kRoleProperty);
+  return role.isValid() ? static_cast<forms::AccessibleRole>(role.toInt())
+                        : forms::AccessibleRole::Label;
+}
+
+bool isDecoration(const QWidget* widget) {
+  return widget->property(kRoleProperty).isValid() &&
+         roleOf(widget) == forms::AccessibleRole::Decoration;
+}
+
+// An element's interface whose children leave out the decorations, so that nothing unnamed is
+// left in the tree: the windows, the panels and the banner that hold elements, and the elements
+// that Qt gives no role of their own (image buttons and tabs, the link).
+class ElementAccessible : public QAccessibleWidget {
+ public:
+  ElementAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  int childCount() const override { return static_cast<int>(children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> shown = children();
+    if (index < 0 || index >= shown.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(shown[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    return static_cast<int>(children().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  QList<QWidget*> children() const {
+    QList<QWidget*> shown;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (child && !child->isWindow() && !isDecoration(child)) shown.append(child);
+    }
+    return shown;
+  }
+};
+
+// The role of the elements that Qt gives none of their own: image buttons and tabs, the link, and
+// the panels. NoRole: Qt's own interface serves (lists, boxes, buttons and labels).
+QAccessible::Role ownRole(QWidget* widget) {
+  if (!widget->property(kRoleProperty).isValid()) return QAccessible::NoRole;
+  switch (roleOf(widget)) {
+    case forms::AccessibleRole::Button:
+      return qobject_cast<SvgPicture*>(widget) ? QAccessible::Button : QAccessible::NoRole;
+    case forms::AccessibleRole::Link:
+      return QAccessible::Link;
+    case forms::AccessibleRole::Panel:
+      return QAccessible::Pane;
+    default:
+      break;
+  }
+  return QAccessible::NoRole;
+}
+
+QAccessibleInterface* elementInterface(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return nullptr;
+  if (qobject_cast<FormWindow*>(widget)) return new ElementAccessible(widget, QAccessible::Window);
+  const QAccessible::Role role = ownRole(widget);
+  return role == QAccessible::NoRole ? nullptr : new ElementAccessible(widget, role);
+}
+
 }  // namespace
 
 QWidget* makeElement(const Element& row, QWidget* parent) {
@@ -143,6 +214,7 @@ QWidget* makeElement(const Element& row, QWidget* parent) {
 FormWindow::FormWindow(const forms::Form& form) : form_(form), parts_(form.elements.size()) {
   makeToolWindow(this, form);
   build();
+  describeForScreenReaders();
   if (!form.focus.empty()) setFocusProxy(widget(form.focus));
   trackPointer();
 }
@@ -168,6 +240,59 @@ QWidget* FormWindow::make(const Element& row) {
 
 void FormWindow::stack(std::string_view parent) {
   for (const Element* row : forms::drawingOrder(form_, parent)) widget(row->name)->raise();
+}
+
+void FormWindow::describeForScreenReaders() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&elementInterface);
+    return true;
+  }();
+  (void)installed;
+  for (const Part& part : parts_) {
+    const forms::Accessible accessible = forms::accessibleOf(form_, *part.row);
+    part.widget->setProperty(kRoleProperty, static_cast<int>(accessible.role));
+    // An interface that Qt made while the element was built (a label's text announced to a
+    // screen reader already listening) knew no role yet: it is made again when next asked for.
+    const QAccessible::Role own = ownRole(part.widget);
+    if (own != QAccessible::NoRole) {
+      QAccessibleInterface* made = QAccessible::queryAccessibleInterface(part.widget);
+      if (made && made->role() != own) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+      }
+    }
+    // A label whose text does not change is the buddy of the first element it names: Qt then
+    // tells the label-for relation. A caption from a mod's record gets none, since a buddy would
+    // turn an ampersand in it into a shortcut.
+    auto* label = qobject_cast<QLabel*>(part.widget);
+    if (!label || accessible.role != forms::AccessibleRole::Label) continue;
+    for (const forms::Element* named : forms::elementsNamedBy(form_, part.row->name)) {
+      const forms::Accessible of = forms::accessibleOf(form_, *named);
+      if (of.labels.front() == part.row->name && !of.labelChanges) {
+        label->setBuddy(widget(named->name));
+        break;
+      }
+    }
+  }
+  nameElements();
+}
+
+void FormWindow::nameElements() {
+  const auto textOf = [this](std::string_view name) {
+    const QWidget* element = widget(name);
+    if (const auto* label = qobject_cast<const QLabel*>(element))
+      return label->text().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(element)) {
+      return button->text().toStdString();
+    }
+    return std::string();
+  };
+  for (const Part& part : parts_) {
+    const forms::AccessibleRole role = forms::accessibleOf(form_, *part.row).role;
+    // Labels are read by their own text as Qt shows it.
+    if (role == forms::AccessibleRole::Label || role == forms::AccessibleRole::Decoration) continue;
+    const QString name = QString::fromStdString(forms::accessibleName(form_, *part.row, textOf));
+    if (part.widget->accessibleName() != name) part.widget->setAccessibleName(name);
+  }
 }
 
 void FormWindow::trackPointer() {

@@ -42,6 +42,9 @@ class FormWindow : public QWidget {
   // The element placed directly on the window under a point of the window; an empty part over
   // the window's own surface.
   Part elementAt(const QPoint& windowPos) const;
+  // Gives every element the name a screen reader reads from the labels as they show now; a view
+  // calls it after it changed a label's text.
+  void nameElements();
 
  signals:
   // The pointer moved over the window or any element in it; in the window's coordinates.
@@ -58,6 +61,8 @@ class FormWindow : public QWidget {
   void build();
   QWidget* make(const forms::Element& row);
   void stack(std::string_view parent);
+  // Roles, names and label-for relations of the elements, for screen readers.
+  void describeForScreenReaders();
   // Every widget of the window reports pointer moves to it.
   void trackPointer();
 

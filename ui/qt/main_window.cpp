@@ -180,6 +180,7 @@ void MainWindow::refresh() {
   for (const logic::Shown& element : shown) showElement(element, Pass::Appearing);
   if (focus != focused && !focus.empty()) widget(focus)->setFocus(Qt::TabFocusReason);
   for (const logic::Shown& element : shown) showElement(element, Pass::Going);
+  nameElements();  // the options' captions name their boxes
   --refreshing_;
   // The menu key opens the launch menu only while the launch button is enabled; otherwise it
   // does what it does in the focused element.

@@ -221,6 +221,7 @@ void FormWindow::onFinalDestroy() {
   savedFocus_ = nullptr;
   for (Live& l : elements_) {
     l.control = nullptr;
+    l.standIn = nullptr;
     l.listRevision = ~0ULL;
     l.hasToolRect = false;
   }
@@ -252,7 +253,10 @@ LRESULT CALLBACK FormWindow::controlProc(HWND c, UINT message, WPARAM wParam, LP
     self->pointerAt(p);
   }
   const int i = self->indexOfControlId(::GetWindowLongPtrW(c, GWLP_ID));
-  if (i != kNone) {
+  if (i != kNone && message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    return self->accessibleObject(i, c, wParam);
+  }
+  if (i != kNone && c == self->element(i).control) {
     if (const auto handled = self->controlMessage(self->row(i), c, message, wParam, lParam)) {
       return *handled;
     }

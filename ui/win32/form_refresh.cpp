@@ -63,6 +63,7 @@ void FormWindow::showText(std::string_view name, const std::string& text) {
   if (l->text == text) return;
   l->text = text;
   invalidate(indexOf(name));
+  nameStandIn(indexOf(name));
 }
 
 void FormWindow::showImage(std::string_view name, forms::Image image) {

@@ -133,6 +133,7 @@ class FormWindow {
     unsigned long long listRevision = ~0ULL;
     std::string toolTip;  // a tool tip given by the view, over the table's
     bool hasToolRect = false;
+    HWND standIn = nullptr;  // a painted element's stand-in for screen readers
   };
 
   static constexpr int kNone = logic::FormGeometry::kNone;
@@ -155,6 +156,16 @@ class FormWindow {
 
   // Building (form_building.cpp): the controls, made in the tab order.
   void makeControls();
+
+  // Screen readers (form_accessibility.cpp): the painted elements' stand-ins, and the accessible
+  // objects of the controls and stand-ins, named from the window tables.
+  void makeStandIns();
+  // The name a screen reader reads for an element now, from the texts the window shows.
+  std::string spokenName(int index) const;
+  // Gives a painted element's stand-in its name again, after the element's text changed.
+  void nameStandIn(int index);
+  // The answer to WM_GETOBJECT for a control's or stand-in's own object.
+  LRESULT accessibleObject(int index, HWND window, WPARAM flags);
 
   // Tool tips (form_tool_tips.cpp), beside showToolTip and toolTipText above.
   void makeToolTips();
