@@ -178,7 +178,7 @@ QAccessible::Role ownRole(QWidget* widget) {
   if (!widget->property(kRoleProperty).isValid()) return QAccessible::NoRole;
   switch (roleOf(widget)) {
     case forms::AccessibleRole::Button:
-      return qobject_cast<SvgPicture*>(widget) ? QAccessible::Button : QAccessible::NoRole;
+      return qobject_cast<Picture*>(widget) ? QAccessible::Button : QAccessible::NoRole;
     case forms::AccessibleRole::Link:
       return QAccessible::Link;
     case forms::AccessibleRole::Panel:
