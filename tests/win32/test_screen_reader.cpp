@@ -99,8 +99,10 @@ Read readOne(HWND child) {
   return one;
 }
 
-// Asks each child window's accessible object for its name and role, as a screen reader does.
+// Asks the window's accessible object, then each child window's, for its name and role, as a
+// screen reader does.
 std::vector<std::pair<HWND, Read>> readChildWindows(HWND window) {
+  readOne(window);
   std::vector<std::pair<HWND, Read>> read;
   for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     read.emplace_back(child, readOne(child));

@@ -204,6 +204,10 @@ std::string FormWindow::spokenName(int index) const {
 }
 
 void FormWindow::makeStandIns() {
+  // Made when a screen reader first asks for the window or one of its controls (it asks the
+  // window before it walks the window's children): a start without one pays nothing for them.
+  if (standInsMade_) return;
+  standInsMade_ = true;
   for (int i = 0; i < geometry_.count(); ++i) {
     const forms::Element& e = row(i);
     if (isControl(e)) continue;

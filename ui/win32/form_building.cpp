@@ -36,7 +36,6 @@ bool FormWindow::create(HWND owner) {
   if (!hwnd_) return false;
   dpi_ = windowDpi(hwnd_);
   makeControls();
-  makeStandIns();
   makeToolTips();
   if (dpi_ != assumed) {  // the controls are placed for the window's scale already
     size = frameSize();

@@ -77,6 +77,9 @@ std::optional<LRESULT> FormWindow::dispatch(UINT message, WPARAM wParam, LPARAM 
       return onQueryEndSession();
     case WM_ENDSESSION:
       return onEndSession(wParam != FALSE);
+    case WM_GETOBJECT:
+      makeStandIns();
+      return std::nullopt;  // the window's own object, as Windows makes it
     default:
       return std::nullopt;
   }
@@ -254,6 +257,7 @@ LRESULT CALLBACK FormWindow::controlProc(HWND c, UINT message, WPARAM wParam, LP
   }
   const int i = self->indexOfControlId(::GetWindowLongPtrW(c, GWLP_ID));
   if (i != kNone && message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    self->makeStandIns();
     return self->accessibleObject(i, c, wParam);
   }
   if (i != kNone && c == self->element(i).control) {

@@ -257,6 +257,7 @@ class FormWindow {
   bool canvasCurrent_ = false;
   std::map<int, HFONT> fonts_;
   std::map<COLORREF, HBRUSH> brushes_;
+  bool standInsMade_ = false;  // the painted elements' stand-ins, made when first asked for
 };
 
 }  // namespace tfp::win32
