@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <set>
 
+#include "logic/focus_order.h"
+#include "qt/focus_frame.h"
 #include "qt/style.h"
 #include "qt/widgets.h"
 
@@ -146,6 +148,7 @@ FormWindow::FormWindow(const forms::Form& form) : form_(form), parts_(form.eleme
     background_.load(imageResource(form.backgroundImage));
   }
   build();
+  new FocusFrame(this);
   if (!form.focus.empty()) setFocusProxy(widget(form.focus));
   trackPointer();
 }
@@ -212,6 +215,22 @@ void FormWindow::paintEvent(QPaintEvent*) {
   // The image at its own size from the top left, cut at the window's edges.
   QPainter painter(this);
   background_.render(&painter, QRectF(QPointF(0, 0), background_.defaultSize()));
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+  std::string_view from;
+  for (const Part& part : parts_) {
+    if (part.row && part.widget == focusWidget()) from = part.row->name;
+  }
+  const auto canHold = [this](const Element& row) {
+    const QWidget* w = widget(row.name);
+    return w && w->isEnabled() && w->isVisibleTo(this);
+  };
+  const std::string_view to = next ? logic::nextInTabOrder(form_, from, canHold)
+                                   : logic::previousInTabOrder(form_, from, canHold);
+  if (to.empty()) return false;
+  widget(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
