@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <set>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/element_keys.h"
 #include "logic/focus_order.h"
@@ -48,8 +48,8 @@ TEST(FocusOrderTest, TheFocusGoesToTheNextElementOfTheTabOrderThatCanHoldIt) {
 }
 
 TEST(FocusOrderTest, ShiftTabGoesBackTheSameWay) {
-  const std::set<std::string_view> optionFieldsOff = {"opcpt1", "opcpt2", "opcpt3",
-                                                      "opcl1",  "opcl2",  "opcl3", "cfgfile"};
+  const std::set<std::string_view> optionFieldsOff = {"opcpt1", "opcpt2", "opcpt3", "opcl1",
+                                                      "opcl2",  "opcl3",  "cfgfile"};
   const Case cases[] = {
       {"the box before", "opck3", optionFieldsOff, "opck2"},
       {"skips what is off", "opck2", optionFieldsOff, "opck1"},
@@ -85,8 +85,8 @@ TEST(FocusOrderTest, EveryDialogsTabRingVisitsItsFieldsInReadingOrder) {
       {"add mod with every option on",
        forms::addModForm(),
        everythingOn,
-       {"mname", "fname", "opck1", "opcpt1", "opcl1", "opck2", "opcpt2", "opcl2", "opck3",
-        "opcpt3", "opcl3", "cfgck", "cfgfile"}},
+       {"mname", "fname", "opck1", "opcpt1", "opcl1", "opck2", "opcpt2", "opcl2", "opck3", "opcpt3",
+        "opcl3", "cfgck", "cfgfile"}},
       {"edit mod: the mod's name is locked",
        forms::editModForm(),
        asMade,

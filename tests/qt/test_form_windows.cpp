@@ -1,13 +1,13 @@
 // Every window on screen against its form: each element a widget of its kind, in its holder, at
 // its place, with its tool tip, its state at the start, its drawing order and its tab order.
 #include <QApplication>
-#include <map>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <map>
 
 #include "launch.h"
 #include "logic/focus_order.h"

@@ -47,7 +47,9 @@ class Pixels {
   bool operator==(const Pixels& other) const { return pixels_ == other.pixels_; }
   bool operator!=(const Pixels& other) const { return pixels_ != other.pixels_; }
   // 0x00RRGGBB
-  DWORD at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)] & 0xFFFFFF; }
+  DWORD at(int x, int y) const {
+    return pixels_[static_cast<std::size_t>(y * width_ + x)] & 0xFFFFFF;
+  }
   int width() const { return width_; }
   int height() const { return static_cast<int>(pixels_.size()) / std::max(width_, 1); }
 
@@ -124,8 +126,8 @@ TEST_F(KeyboardTest, TabGoesRoundEveryFieldThatIsOnInEachWindow) {
   FormWindow* add = dialog(Window::AddMod);
   ASSERT_NE(add, nullptr);
   click(*add, "opck2");  // its two fields join the ring
-  EXPECT_EQ(ringOf(*add), (Ring{"mname", "fname", "opck1", "opck2", "opcpt2", "opcl2", "opck3",
-                                "cfgck"}));
+  EXPECT_EQ(ringOf(*add),
+            (Ring{"mname", "fname", "opck1", "opck2", "opcpt2", "opcl2", "opck3", "cfgck"}));
   goesRound(*add);
   click(w, "Command2");
   ASSERT_NE(dialog(Window::AddMap), nullptr);
@@ -199,9 +201,7 @@ TEST_F(KeyboardTest, CheckBoxesAndButtonsShowTheirFocus) {
   MainWindow& w = mainWindow();
   // As after a first Tab: the window shows the focus from now on.
   ::SendMessageW(w.hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-  const auto focusOn = [&](const char* name) {
-    ::SetFocus(name ? control(w, name) : nullptr);
-  };
+  const auto focusOn = [&](const char* name) { ::SetFocus(name ? control(w, name) : nullptr); };
   // The check box: its surroundings change only while it has the focus.
   const RECT around = inflated(w.placeOf("sweapons"), logic::scalePixels(2, w.dpi()) + 1);
   focusOn("Text1");
@@ -266,8 +266,8 @@ TEST_F(KeyboardTest, TextBoxesShowTheirLineInTheMiddleOfTheirPlace) {
     EXPECT_EQ(edit.right, place.right);
     // One line of the window's font, which is lower than each of these places.
     HDC dc = ::GetDC(control(w, name));
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(
-                                         ::SendMessageW(control(w, name), WM_GETFONT, 0, 0)));
+    HGDIOBJ old = ::SelectObject(
+        dc, reinterpret_cast<HFONT>(::SendMessageW(control(w, name), WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics = {};
     ::GetTextMetricsW(dc, &metrics);
     ::SelectObject(dc, old);

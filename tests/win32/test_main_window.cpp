@@ -97,10 +97,10 @@ TEST_F(MainWindowTest, EveryControlStandsAtItsPlaceFromTheTable) {
     if (e.kind == forms::Kind::TextBox) {
       // A text box is as high as its line, in the middle of its place.
       EXPECT_LE(r.bottom - r.top, expected.bottom - expected.top) << e.name;
-      const logic::PixelRect line = logic::centredLine(
-          {static_cast<int>(expected.left), static_cast<int>(expected.top),
-           static_cast<int>(expected.right), static_cast<int>(expected.bottom)},
-          static_cast<int>(r.bottom - r.top));
+      const logic::PixelRect line =
+          logic::centredLine({static_cast<int>(expected.left), static_cast<int>(expected.top),
+                              static_cast<int>(expected.right), static_cast<int>(expected.bottom)},
+                             static_cast<int>(r.bottom - r.top));
       expected.top = line.top;
       expected.bottom = line.bottom;
     }

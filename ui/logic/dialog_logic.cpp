@@ -143,7 +143,8 @@ void infoLinkClicked(Platform& platform, Host& host, Window window) {
 DialogKeyAction dialogKeyAction(Window window, std::string_view focused, DialogKey key) {
   if (window == Window::Main) return DialogKeyAction::None;
   if (key == DialogKey::Escape) return DialogKeyAction::Close;
-  const forms::Element* row = focused.empty() ? nullptr : forms::findElement(forms::formOf(window), focused);
+  const forms::Element* row =
+      focused.empty() ? nullptr : forms::findElement(forms::formOf(window), focused);
   const bool inTextBox = row && row->kind == forms::Kind::TextBox;
   switch (window) {
     case Window::AddMap:

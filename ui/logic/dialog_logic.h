@@ -84,7 +84,7 @@ void infoLinkClicked(Platform& platform, Host& host, Window window);
 
 // The keys every dialog answers, whichever element has the focus.
 enum class DialogKey {
-  Enter,   // Return or Enter, with any Shift, Ctrl or Alt
+  Enter,  // Return or Enter, with any Shift, Ctrl or Alt
   Escape,
 };
 // What a key does in a dialog; the view runs the same action its click or close box runs.

@@ -18,8 +18,9 @@ std::string_view stepInTabOrder(const forms::Form& form, std::string_view from,
                                [from](const forms::Element* e) { return e->name == from; });
   // An element outside the tab order hands the focus to the first element of it (to the last,
   // going back).
-  const std::size_t start =
-      at != order.end() ? static_cast<std::size_t>(at - order.begin()) : forward ? count - 1 : 0;
+  const std::size_t start = at != order.end() ? static_cast<std::size_t>(at - order.begin())
+                            : forward         ? count - 1
+                                              : 0;
   for (std::size_t step = 1; step <= count; ++step) {
     const std::size_t index = forward ? (start + step) % count : (start + count - step) % count;
     if (canHold(*order[index])) return order[index]->name;

@@ -12,8 +12,7 @@ FocusFrame::FocusFrame(QWidget* window) : QWidget(window) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   hide();
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { follow(now); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
 }
 
 void FocusFrame::follow(QWidget* focused) {
@@ -34,9 +33,8 @@ void FocusFrame::follow(QWidget* focused) {
 
 bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == box_ &&
-      (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
-       type == QEvent::Hide)) {
+  if (watched == box_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+                          type == QEvent::Hide)) {
     follow(box_);
   }
   return QWidget::eventFilter(watched, event);

@@ -272,8 +272,7 @@ LRESULT CALLBACK FormWindow::controlProc(HWND c, UINT message, WPARAM wParam, LP
   }
 }
 
-LRESULT FormWindow::checkBoxMessage(int index, HWND c, UINT message, WPARAM wParam,
-                                    LPARAM lParam) {
+LRESULT FormWindow::checkBoxMessage(int index, HWND c, UINT message, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = ::DefSubclassProc(c, message, wParam, lParam);
   if ((message == WM_SETFOCUS || message == WM_KILLFOCUS) && hwnd_) {
     // The window draws the box's focus around it.

@@ -77,8 +77,8 @@ bool Program::dialogKey(const MSG& message) {
        {Window::AddMap, Window::AddMod, Window::EditMod, Window::Help, Window::Credits}) {
     FormWindow* view = host_.dialog(which);
     if (!view || !window || view->hwnd() != window) continue;
-    const auto key = message.wParam == VK_RETURN ? logic::DialogKey::Enter
-                                                 : logic::DialogKey::Escape;
+    const auto key =
+        message.wParam == VK_RETURN ? logic::DialogKey::Enter : logic::DialogKey::Escape;
     return view->dialogKeyPressed(key, view->elementOf(message.hwnd));
   }
   return false;
