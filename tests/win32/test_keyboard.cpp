@@ -176,8 +176,10 @@ TEST_F(KeyboardTest, EnterAndEscapeFinishEveryDialog) {
   EXPECT_EQ(dialog(Window::AddMap), nullptr);
   EXPECT_EQ(readBytes("tvnFiles/maps.tvn"), "q2dm1/\r\n");
 
-  // Help closes with Escape; Credits opens its link with Enter, then closes.
-  click(w, "Command5");
+  // Help, opened with Space on its focused button (which is not told of its focus), closes with
+  // Escape; Credits opens its link with Enter, then closes.
+  ::SetFocus(control(w, "Command5"));
+  pressKey(w, "Command5", VK_SPACE);
   ASSERT_NE(dialog(Window::Help), nullptr);
   EXPECT_TRUE(key(dialog(Window::Help)->hwnd(), VK_ESCAPE));
   EXPECT_EQ(dialog(Window::Help), nullptr);
