@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "carried_page.h"
+#include "forms/forms.h"
 #include "listfiles.h"
 #include "logic/dialog_host.h"
 #include "logic/dialog_logic.h"
@@ -319,6 +320,42 @@ TEST_F(DialogLogicTest, ThePageIsANewPrivateFileWhateverWasPlantedInTheTemporary
   EXPECT_EQ(readWholeFile(page), kCarriedPage);
 }
 #endif
+
+// Every dialog can be finished from the keyboard: Escape is its close box, Enter in a text box
+// its QUIT (or the add-map dialog's own Enter), Enter in an information window its link.
+TEST(DialogKeyTest, EnterAndEscapeDoWhatTheMouseWouldDo) {
+  struct Case {
+    Window window;
+    const char* focused;
+    DialogKey key;
+    DialogKeyAction expected;
+  };
+  using A = DialogKeyAction;
+  const Case cases[] = {
+      {Window::AddMap, "Text1", DialogKey::Enter, A::AddMap},
+      {Window::AddMap, "Text1", DialogKey::Escape, A::Close},
+      {Window::AddMap, "", DialogKey::Enter, A::None},
+      {Window::AddMod, "mname", DialogKey::Enter, A::Quit},
+      {Window::AddMod, "opcl3", DialogKey::Enter, A::Quit},
+      {Window::AddMod, "opck3", DialogKey::Enter, A::None},  // a check box keeps its keys
+      {Window::AddMod, "opck3", DialogKey::Escape, A::Close},
+      {Window::EditMod, "fname", DialogKey::Enter, A::Quit},
+      {Window::EditMod, "cfgfile", DialogKey::Escape, A::Close},
+      {Window::EditMod, "cfgck", DialogKey::Enter, A::None},
+      {Window::Help, "", DialogKey::Enter, A::OpenLink},
+      {Window::Help, "", DialogKey::Escape, A::Close},
+      {Window::Credits, "", DialogKey::Enter, A::OpenLink},
+      {Window::Credits, "", DialogKey::Escape, A::Close},
+      // The main window is no dialog: its keys are keyPressed's.
+      {Window::Main, "Text1", DialogKey::Enter, A::None},
+      {Window::Main, "List2", DialogKey::Escape, A::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(forms::formOf(c.window).name) + " " + c.focused +
+                 (c.key == DialogKey::Enter ? " Enter" : " Escape"));
+    EXPECT_EQ(dialogKeyAction(c.window, c.focused, c.key), c.expected);
+  }
+}
 
 TEST(InfoLinkTest, LinkColourFollowsThePointer) {
   const std::pair<InfoPointer, bool> moves[] = {

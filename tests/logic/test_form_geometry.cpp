@@ -205,6 +205,31 @@ TEST(FormGeometry, AWindowIsCentredOnItsOwner) {
   }
 }
 
+// A text box's line lies in the middle of its place, as a box of the other program shows it.
+TEST(FormGeometry, ATextBoxsLineIsCentredInItsPlace) {
+  struct Case {
+    PixelRect place;
+    int lineHeight;
+    PixelRect expected;
+  };
+  const Case cases[] = {
+      {{328, 136, 361, 153}, 13, {328, 138, 361, 151}},  // a value box at 100 %: 17 px high
+      {{80, 80, 345, 103}, 13, {80, 85, 345, 98}},       // the add-map box: 23 px, one left over
+      {{656, 272, 722, 306}, 27, {656, 276, 722, 303}},  // a value box at 200 %
+      {{10, 10, 50, 20}, 13, {10, 10, 50, 20}},          // lower than a line: the place
+      {{10, 10, 50, 23}, 0, {10, 10, 50, 23}},           // no line height known
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(centredLine(c.place, c.lineHeight), c.expected) << c.place.top << " " << c.lineHeight;
+  }
+}
+
+TEST(FormGeometry, AToolTipWrapsAtTheSameWidthOnEveryScale) {
+  EXPECT_EQ(toolTipMaxWidth(96), kToolTipMaxWidth);
+  EXPECT_EQ(toolTipMaxWidth(144), kToolTipMaxWidth * 3 / 2);
+  EXPECT_EQ(toolTipMaxWidth(192), 2 * kToolTipMaxWidth);
+}
+
 TEST(FormGeometry, APictureFitsItsImage) {
   const PixelRect place = {10, 20, 110, 70};  // 100 x 50
   const struct {

@@ -39,11 +39,14 @@ class EngineMenuTest : public testing::LauncherTest {
     }
     return shown;
   }
-  // The tool tip's first line, and the command line after it.
+  // The tool tip's first line, and the command line after it; the last line is always the key
+  // that reaches the button.
   std::pair<std::string, std::string> toolTip() {
     const std::string tip = launchToolTip(launcher);
     const auto lineEnd = tip.find('\n');
-    return {tip.substr(0, lineEnd), tip.substr(lineEnd + 1)};
+    const auto hintStart = tip.rfind('\n');
+    EXPECT_EQ(tip.substr(hintStart + 1), kLaunchKeyHint);
+    return {tip.substr(0, lineEnd), tip.substr(lineEnd + 1, hintStart - lineEnd - 1)};
   }
 };
 

@@ -7,6 +7,8 @@
 #include <QListView>
 #include <QTest>
 
+#include "forms/forms.h"
+#include "logic/focus_order.h"
 #include "qt/main_window.h"
 #include "qt/program.h"
 #include "view_fixture.h"
@@ -41,6 +43,50 @@ class DialogsTest : public QObject {
   }
 
  private slots:
+  // Tab goes round every field of a dialog that is on, in the window table's order, and Shift+Tab
+  // goes back the same way; the mod dialogs open on their table's focus element.
+  void tabGoesRoundEveryFieldThatIsOn() {
+    GameDir dir;
+    Program program;
+    QWidget* w = &startAndShow(program);
+    QTest::mouseClick(element(w, "Command6"), Qt::LeftButton);
+    QWidget* addMod = program.host().dialog(Window::AddMod);
+    QVERIFY(addMod);
+    QVERIFY(QTest::qWaitForWindowActive(addMod));
+    QTRY_COMPARE(QApplication::focusWidget(), element(addMod, "opck3"));
+    // The second option on: its two fields join the ring.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), element(addMod, "opck1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(element(addMod, "opcpt2")->isEnabled());
+    const auto ringOf = [](QWidget* dialog) {
+      const auto* form = &static_cast<FormWindow*>(dialog)->form();
+      return logic::tabRing(*form, [dialog](const forms::Element& e) {
+        const QWidget* widget = element(dialog, std::string(e.name).c_str());
+        return widget->isEnabled() && widget->isVisibleTo(dialog);
+      });
+    };
+    const auto goesRound = [](QWidget* dialog, const std::vector<std::string_view>& ring) {
+      QVERIFY(!ring.empty());
+      element(dialog, std::string(ring.front()).c_str())->setFocus(Qt::TabFocusReason);
+      for (std::size_t step = 1; step <= 2 * ring.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName().toStdString(),
+                 std::string(ring[step % ring.size()]));
+      }
+      for (std::size_t step = 1; step <= ring.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName().toStdString(),
+                 std::string(ring[(ring.size() - step) % ring.size()]));
+      }
+    };
+    const std::vector<std::string_view> addRing = ringOf(addMod);
+    QCOMPARE(addRing.size(), std::size_t(8));  // the names, four boxes, the second option's fields
+    goesRound(addMod, addRing);
+  }
+
   void typingAMapAndPressingEnterAddsIt() {
     GameDir dir;
     dir.writeLines("tvnFiles/maps.tvn", {"q2dm2/"});
@@ -305,6 +351,67 @@ class DialogsTest : public QObject {
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.readAll().contains("http-equiv=\"refresh\" content=\"0;"));
     QTRY_VERIFY(!program.host().dialog(Window::Help));
+  }
+
+  // Each dialog can be finished from the keyboard: Enter in a mod dialog's text box is QUIT,
+  // Escape is the close box everywhere, Enter in Help and Credits opens the link.
+  void enterAndEscapeFinishEveryDialog() {
+    GameDir dir;
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "-1", "", "S"});
+    Program program;
+    QWidget* w = &startAndShow(program);
+    std::vector<std::string> opened;
+    program.host().setDocumentOpener([&opened](const std::string& path) {
+      opened.push_back(path);
+      return true;
+    });
+    const auto open = [&](const char* button, Window window) {
+      QTest::mouseClick(element(w, button), Qt::LeftButton);
+      QWidget* dialog = program.host().dialog(window);
+      if (dialog) QTest::qWaitForWindowActive(dialog);
+      return dialog;
+    };
+
+    // Escape in add mod, on a text box: nothing is added, and the next one starts afresh.
+    QWidget* addMod = open("Command6", Window::AddMod);
+    QVERIFY(addMod);
+    QTest::keyClicks(element(addMod, "mname"), "X");
+    QTest::keyClick(element(addMod, "mname"), Qt::Key_Escape);
+    QTRY_VERIFY(!program.host().dialog(Window::AddMod));
+    QVERIFY(!QFileInfo::exists(dir.path("tvnFiles/mods.tvn")));
+
+    // Enter on the focused check box is the box's; in a text box it is QUIT.
+    addMod = open("Command6", Window::AddMod);
+    QVERIFY(addMod);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(program.host().dialog(Window::AddMod));
+    auto* name = element<QLineEdit>(addMod, "mname");
+    name->setFocus(Qt::TabFocusReason);
+    name->selectAll();
+    QTest::keyClicks(name, "CTF");
+    QTest::keyClick(element(addMod, "fname"), Qt::Key_Return);
+    QTRY_VERIFY(!program.host().dialog(Window::AddMod));
+    QCOMPARE(dir.read("tvnFiles/mods.tvn"), QByteArray("CTF/\r\n"));
+
+    // Escape in add map adds nothing.
+    QWidget* addMap = open("Command2", Window::AddMap);
+    QVERIFY(addMap);
+    QTest::keyClicks(element(addMap, "Text1"), "q2dm1");
+    QTest::keyClick(element(addMap, "Text1"), Qt::Key_Escape);
+    QTRY_VERIFY(!program.host().dialog(Window::AddMap));
+    QVERIFY(!QFileInfo::exists(dir.path("tvnFiles/maps.tvn")));
+
+    // Help closes with Escape; Credits opens its link with Enter, and closes after it.
+    QWidget* help = open("Command5", Window::Help);
+    QVERIFY(help);
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!program.host().dialog(Window::Help));
+    QVERIFY(opened.empty());
+    QWidget* credits = open("Command4", Window::Credits);
+    QVERIFY(credits);
+    QTest::keyClick(credits, Qt::Key_Return);
+    QCOMPARE(opened.size(), std::size_t(1));
+    QTRY_VERIFY(!program.host().dialog(Window::Credits));
   }
 
   void closingTheMainWindowClosesTheDialogs() {

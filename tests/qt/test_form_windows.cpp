@@ -1,14 +1,18 @@
 // Every window on screen against its form: each element a widget of its kind, in its holder, at
 // its place, with its tool tip, its state at the start, its drawing order and its tab order.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <map>
 
 #include "launch.h"
+#include "logic/focus_order.h"
 #include "logic/launch_menu.h"
+#include "qt/focus_frame.h"
 #include "qt/form_window.h"
 #include "qt/main_window.h"
 #include "qt/program.h"
@@ -97,6 +101,16 @@ class FormWindowsTest : public QObject {
     return static_cast<FormWindow*>(program.host().dialog(which));
   }
 
+  // How an element looks in its window: its place, and a check box's focus frame around it.
+  static QImage lookOf(FormWindow* window, std::string_view name) {
+    const QWidget* element = window->widget(name);
+    const int frame = qobject_cast<const QCheckBox*>(element) ? FocusFrame::kGap + 1 : 0;
+    return window
+        ->grab(QRect(element->mapTo(window, QPoint(0, 0)), element->size())
+                   .adjusted(-frame, -frame, frame, frame))
+        .toImage();
+  }
+
  private slots:
   void everyElementIsBuiltFromItsRow_data() {
     QTest::addColumn<int>("window");
@@ -164,6 +178,74 @@ class FormWindowsTest : public QObject {
   }
 
   // The shapes are the window's background to its image button, as its own surface is.
+  void everyFocusedElementShowsItsFocus_data() {
+    QTest::addColumn<int>("window");
+    QTest::newRow("main window") << int(Window::Main);
+    QTest::newRow("add map") << int(Window::AddMap);
+    QTest::newRow("add mod") << int(Window::AddMod);
+  }
+  // Every element that Tab reaches looks different while it has the focus (a text box by its
+  // caret, a check box by the frame around it, a list by a dotted frame inside its edge), and as
+  // before once the focus has gone.
+  void everyFocusedElementShowsItsFocus() {
+    QFETCH(int, window);
+    GameDir dir;
+    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
+    dir.writeLines("tvnFiles/ctf.tvn", record("ctf"));
+    dir.writeLines("tvnFiles/maps.tvn", {"q2dm1/q2dm2/"});
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});  // the mod loaded: all on
+    Program program;
+    startAndShow(program);
+    FormWindow* shown = windowOf(program, static_cast<Window>(window));
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    const auto ring = logic::tabRing(shown->form(), [shown](const forms::Element& row) {
+      const QWidget* w = shown->widget(row.name);
+      return w->isEnabled() && w->isVisibleTo(shown);
+    });
+    QVERIFY(!ring.empty());
+    const auto look = [shown](std::string_view name) { return lookOf(shown, name); };
+    // Each element's look while no element has the focus, after a first Tab has shown that the
+    // keyboard moves it; then round the ring with Tab; then with the focus gone again.
+    const auto looks = [&] {
+      std::map<std::string_view, QImage> all;
+      for (std::string_view name : ring) all[name] = look(name);
+      return all;
+    };
+    shown->widget(ring.back())->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::focusWidget()->clearFocus();
+    const std::map<std::string_view, QImage> unfocused = looks();
+    std::map<std::string_view, QImage> focused;
+    shown->widget(ring.back())->setFocus(Qt::TabFocusReason);
+    for (std::string_view name : ring) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), shown->widget(name));
+      focused[name] = look(name);
+    }
+    QApplication::focusWidget()->clearFocus();
+    QVERIFY(looks() == unfocused);
+    for (std::string_view name : ring) QVERIFY2(focused[name] != unfocused.at(name), name.data());
+  }
+
+  void theFocusAWindowOpensWithShows_data() { everyFocusedElementShowsItsFocus_data(); }
+  // Before any key is pressed: the empty mod list of the main window, the add-map dialog's text
+  // box, the add-mod dialog's third option box.
+  void theFocusAWindowOpensWithShows() {
+    QFETCH(int, window);
+    GameDir dir;
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "-1", "", "S"});
+    Program program;
+    startAndShow(program);
+    FormWindow* shown = windowOf(program, static_cast<Window>(window));
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    const std::string_view opensWith = shown->form().focus;
+    QTRY_COMPARE(QApplication::focusWidget(), shown->widget(opensWith));
+    const QImage focused = lookOf(shown, opensWith);
+    QApplication::focusWidget()->clearFocus();
+    QVERIFY(lookOf(shown, opensWith) != focused);
+  }
+
   void aShapeIsBackgroundToTheImageButton() {
     GameDir dir;
     Program program;

@@ -191,7 +191,9 @@ class LaunchExtrasTest : public QObject {
     QCOMPARE(element(&w, "Picture3")->toolTip(), tip);
     // The engine in use first, then the command line.
     QCOMPARE(tip.section('\n', 0, 0), QString("Original Quake II (no other engine detected)"));
-    const QStringList arguments = argumentsOf(tip.section('\n', 1));
+    const QStringList arguments = argumentsOf(tip.section('\n', 1, 1));
+    // And how the keyboard reaches the button, on a line of its own.
+    QCOMPARE(tip.section('\n', 2), QString(logic::kLaunchKeyHint));
     QVERIFY2(arguments.contains(serverArgument), qPrintable(tip));
     QVERIFY2(arguments.contains("ctf"), qPrintable(tip));
     QVERIFY2(arguments.contains(mapArgument), qPrintable(tip));
@@ -204,8 +206,8 @@ class LaunchExtrasTest : public QObject {
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(name, "Other name");
     const QString changed = element(&w, "Picture3")->toolTip();
-    QVERIFY(argumentsOf(changed.section('\n', 1)).contains("Other name"));
-    QCOMPARE(loggedArguments(launch(dir, w)), argumentsOf(changed.section('\n', 1)));
+    QVERIFY(argumentsOf(changed.section('\n', 1, 1)).contains("Other name"));
+    QCOMPARE(loggedArguments(launch(dir, w)), argumentsOf(changed.section('\n', 1, 1)));
 
     // Shown, the tool tip shows the command line as it stands, never as markup.
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5),
@@ -241,7 +243,7 @@ class LaunchExtrasTest : public QObject {
     QGuiApplication::clipboard()->setText("before");
     clickAction(menu, logic::kCopyCommandLine);
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(QGuiApplication::clipboard()->text(), tip.section('\n', 1));
+    QCOMPARE(QGuiApplication::clipboard()->text(), tip.section('\n', 1, 1));
 
     // Saved from the menu key's menu, the script starts the game with the same arguments.
     int asked = 0;

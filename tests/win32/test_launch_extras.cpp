@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "launch.h"
+#include "logic/launch_menu.h"
 #include "logic/main_events.h"
 #include "options.h"
 #include "platform/command_line.h"
@@ -27,6 +28,12 @@ Lines argumentsOf(const std::string& commandLine) {
   Lines arguments = splitCommandLine(commandLine);
   if (!arguments.empty()) arguments.erase(arguments.begin());
   return arguments;
+}
+
+// The command line in the launch button's tool tip: the line between the engine and the key.
+std::string commandLineOf(const std::string& toolTip) {
+  const auto start = toolTip.find('\n') + 1;
+  return toolTip.substr(start, toolTip.rfind('\n') - start);
 }
 
 std::string littleEndian(std::uint32_t value) {
@@ -167,7 +174,8 @@ TEST_F(LaunchExtrasTest, LaunchToolTipIsWhatStartServerStarts) {
   ASSERT_NO_FATAL_FAILURE(start());
   MainWindow& w = mainWindow();
   const std::string before = w.toolTipText("Picture2");
-  EXPECT_EQ(before, "Original Quake II (no other engine detected)\n" + commandLine(s()));
+  EXPECT_EQ(before, "Original Quake II (no other engine detected)\n" + commandLine(s()) + "\n" +
+                        logic::kLaunchKeyHint);
   // The tool tip follows the window's values.
   type(w, "sfrag", L"42");
   const std::string tip = w.toolTipText("Picture2");
@@ -175,7 +183,7 @@ TEST_F(LaunchExtrasTest, LaunchToolTipIsWhatStartServerStarts) {
   EXPECT_NE(tip.find("fraglimit 42"), std::string::npos) << tip;
   EXPECT_EQ(w.toolTipText("Picture3"), tip);
   clickImageButton(w);
-  EXPECT_EQ(lastArguments(standInLog()), argumentsOf(tip.substr(tip.find('\n') + 1)));
+  EXPECT_EQ(lastArguments(standInLog()), argumentsOf(commandLineOf(tip)));
   EXPECT_TRUE(messages.empty());
 }
 
@@ -192,7 +200,7 @@ TEST_F(LaunchExtrasTest, MenuCopiesTheCommandLineToTheClipboard) {
                                         "Yamagi Quake II", "Q2PRO"}}));
   EXPECT_EQ(clipboardText(), commandLine(s()));
   const std::string tip = w.toolTipText("Picture2");
-  EXPECT_EQ(tip.substr(tip.find('\n') + 1), clipboardText());
+  EXPECT_EQ(commandLineOf(tip), clipboardText());
   EXPECT_TRUE(offeredFiles.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "launch.h"
+#include "logic/form_geometry.h"
 #include "logic/main_events.h"
 #include "win32/images.h"
 #include "win32_view_fixture.h"
@@ -92,7 +93,17 @@ TEST_F(MainWindowTest, EveryControlStandsAtItsPlaceFromTheTable) {
     RECT r;
     ::GetWindowRect(c, &r);
     ::MapWindowPoints(nullptr, w.hwnd(), reinterpret_cast<POINT*>(&r), 2);
-    const RECT expected = scaleRect(place, w.dpi());
+    RECT expected = scaleRect(place, w.dpi());
+    if (e.kind == forms::Kind::TextBox) {
+      // A text box is as high as its line, in the middle of its place.
+      EXPECT_LE(r.bottom - r.top, expected.bottom - expected.top) << e.name;
+      const logic::PixelRect line =
+          logic::centredLine({static_cast<int>(expected.left), static_cast<int>(expected.top),
+                              static_cast<int>(expected.right), static_cast<int>(expected.bottom)},
+                             static_cast<int>(r.bottom - r.top));
+      expected.top = line.top;
+      expected.bottom = line.bottom;
+    }
     EXPECT_EQ(r.left, expected.left) << e.name;
     EXPECT_EQ(r.top, expected.top) << e.name;
     EXPECT_EQ(r.right, expected.right) << e.name;

@@ -140,4 +140,25 @@ void infoLinkClicked(Platform& platform, Host& host, Window window) {
   host.closeWindow(window);
 }
 
+DialogKeyAction dialogKeyAction(Window window, std::string_view focused, DialogKey key) {
+  if (window == Window::Main) return DialogKeyAction::None;
+  if (key == DialogKey::Escape) return DialogKeyAction::Close;
+  const forms::Element* row =
+      focused.empty() ? nullptr : forms::findElement(forms::formOf(window), focused);
+  const bool inTextBox = row && row->kind == forms::Kind::TextBox;
+  switch (window) {
+    case Window::AddMap:
+      return inTextBox ? DialogKeyAction::AddMap : DialogKeyAction::None;
+    case Window::AddMod:
+    case Window::EditMod:
+      return inTextBox ? DialogKeyAction::Quit : DialogKeyAction::None;
+    case Window::Help:
+    case Window::Credits:
+      return DialogKeyAction::OpenLink;
+    case Window::Main:
+      break;
+  }
+  return DialogKeyAction::None;
+}
+
 }  // namespace tfp::logic

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host.h"
@@ -80,5 +81,24 @@ bool linkRedAfterMove(bool red, InfoPointer over);
 // the desktop's default handler, then closes the window. A page that cannot be written or opened
 // changes nothing: the window stays.
 void infoLinkClicked(Platform& platform, Host& host, Window window);
+
+// The keys every dialog answers, whichever element has the focus.
+enum class DialogKey {
+  Enter,  // Return or Enter, with any Shift, Ctrl or Alt
+  Escape,
+};
+// What a key does in a dialog; the view runs the same action its click or close box runs.
+enum class DialogKeyAction {
+  None,      // the key is the focused element's own (Enter on a check box, say)
+  AddMap,    // the add-map dialog's Enter: addMapEnter
+  Quit,      // what a click on QUIT does
+  Close,     // what the close box does: the dialog closes and keeps nothing
+  OpenLink,  // what a click on the link of the help or credits window does
+};
+// Escape closes any dialog as its close box does. Enter in the add-map dialog's text box adds the
+// map; Enter in a text box of a mod dialog is QUIT, which the keyboard cannot reach otherwise;
+// Enter anywhere in the help or credits window opens the link. `focused` is the element with the
+// focus (empty: none).
+DialogKeyAction dialogKeyAction(Window window, std::string_view focused, DialogKey key);
 
 }  // namespace tfp::logic

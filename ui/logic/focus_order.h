@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "forms/forms.h"
 
@@ -18,5 +19,14 @@ using CanHoldFocus = std::function<bool(const forms::Element& element)>;
 // when it can still hold the focus and nothing else can.
 std::string_view nextInTabOrder(const forms::Form& form, std::string_view from,
                                 const CanHoldFocus& canHold);
+
+// The element before `from` that can hold the focus, going round past the first to the last: where
+// Shift+Tab goes.
+std::string_view previousInTabOrder(const forms::Form& form, std::string_view from,
+                                    const CanHoldFocus& canHold);
+
+// What Tab visits, once round: from the first element of the tab order that can hold the focus,
+// each next one (nextInTabOrder) until the first comes again; empty when none can.
+std::vector<std::string_view> tabRing(const forms::Form& form, const CanHoldFocus& canHold);
 
 }  // namespace tfp::logic

@@ -30,6 +30,16 @@ PixelPoint centredCorner(const PixelRect& area, PixelSize size) {
           area.top + (area.height() - size.height) / 2};
 }
 
+PixelRect centredLine(const PixelRect& place, int lineHeight) {
+  if (lineHeight <= 0 || lineHeight >= place.height()) return place;
+  const int top = place.top + (place.height() - lineHeight + 1) / 2;
+  return {place.left, top, place.right, top + lineHeight};
+}
+
+int toolTipMaxWidth(unsigned dpi) {
+  return scalePixels(kToolTipMaxWidth, dpi);
+}
+
 PixelRect imagePlace(const PixelRect& place, forms::Fit fit, PixelSize image, unsigned dpi) {
   switch (fit) {
     case forms::Fit::NaturalSize:

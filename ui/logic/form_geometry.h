@@ -58,6 +58,14 @@ PixelRect intersection(const PixelRect& a, const PixelRect& b);
 // area).
 PixelPoint centredCorner(const PixelRect& area, PixelSize size);
 
+// Where a text box of one line shows its text inside its place: the whole width, a line of
+// `lineHeight` pixels centred in the height (the place itself when it is lower than a line).
+PixelRect centredLine(const PixelRect& place, int lineHeight);
+
+// The widest a tool tip grows before its lines wrap, at `dpi`: about half a screen of 800 pixels.
+inline constexpr int kToolTipMaxWidth = 400;  // pixels at 96 dots per inch
+int toolTipMaxWidth(unsigned dpi);
+
 // Where a picture placed at `place` draws an image of `image` pixels (its size at 96 dots per
 // inch), as the picture fits it, at `dpi`.
 PixelRect imagePlace(const PixelRect& place, forms::Fit fit, PixelSize image, unsigned dpi);

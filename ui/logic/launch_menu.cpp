@@ -69,7 +69,8 @@ std::string launchToolTip(Launcher& launcher) {
   const EngineChoice choice = launchEngine(launcher);
   const std::string refusal = launchRefusal(launcher.state, *choice.engine);
   return engineSummary(choice) + '\n' +
-         (refusal.empty() ? engineCommandLine(launcher.state, *choice.engine) : refusal);
+         (refusal.empty() ? engineCommandLine(launcher.state, *choice.engine) : refusal) + '\n' +
+         kLaunchKeyHint;
 }
 
 }  // namespace tfp::logic

@@ -47,8 +47,12 @@ bool switchGameFolder(Launcher& current, Launcher& next, const std::string& fold
 // the next tool tip, copy or launch on. A choice that cannot be saved is told.
 void engineItemChosen(Launcher& launcher, std::size_t item);
 
+// The last line of the launch button's tool tip: how the keyboard reaches the button.
+inline constexpr const char* kLaunchKeyHint = "Ctrl+Return starts the server from the keyboard";
+
 // The launch button's tool tip: the engine in use and how it was chosen, then the exact command
-// line a click would start now, or why a click would start nothing.
+// line a click would start now, or why a click would start nothing, then kLaunchKeyHint on a line
+// of its own.
 std::string launchToolTip(Launcher& launcher);
 
 }  // namespace tfp::logic

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <optional>
 
 #include "forms/element_keys.h"
 #include "launcher.h"
@@ -22,6 +23,22 @@ constexpr std::string_view kQuit = keys::kImageButtonHover;
 void onClick(FormWindow* window, std::string_view element, std::function<void()> action) {
   QObject::connect(window->widget<Picture>(element), &Picture::clicked, window,
                    std::move(action));
+}
+
+// What a key that reached the dialog does there (the focused element passed it on).
+logic::DialogKeyAction keyAction(const FormWindow* window, Window which, const QKeyEvent* event) {
+  const int key = event->key();
+  std::optional<logic::DialogKey> dialogKey;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) dialogKey = logic::DialogKey::Enter;
+  if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    dialogKey = logic::DialogKey::Escape;
+  }
+  if (!dialogKey) return logic::DialogKeyAction::None;
+  std::string_view focused;
+  for (const FormWindow::Part& part : window->parts()) {
+    if (part.row && part.widget == window->focusWidget()) focused = part.row->name;
+  }
+  return logic::dialogKeyAction(which, focused, *dialogKey);
 }
 
 }  // namespace
@@ -46,6 +63,15 @@ AddMapDialog::AddMapDialog(Launcher& launcher, std::function<void()> changed)
   text_->setCompleter(completer);
   completion_ = completer->popup();
   completion_->installEventFilter(this);
+}
+
+void AddMapDialog::keyPressEvent(QKeyEvent* event) {
+  // Enter is the text box's (eventFilter); Escape the close box's.
+  if (keyAction(this, Window::AddMap, event) == logic::DialogKeyAction::Close) {
+    close();
+    return;
+  }
+  FormWindow::keyPressEvent(event);
 }
 
 std::string AddMapDialog::typed() const {
@@ -77,6 +103,7 @@ ModDialog::ModDialog(Launcher& launcher, const ModFields& fields, Window which,
     : FormWindow(forms::formOf(which)),
       launcher_(launcher),
       fields_(fields),
+      which_(which),
       changed_(std::move(changed)) {
   for (const logic::ModTextField& field : logic::kModTextFields) {
     connect(
@@ -91,15 +118,30 @@ ModDialog::ModDialog(Launcher& launcher, const ModFields& fields, Window which,
             });
   }
   new HoverButton(this);
-  onClick(this, kQuit, [this, which] {
-    if (which == Window::EditMod) {
-      logic::editModQuit(launcher_, fields_);
-    } else {
-      logic::addModQuit(launcher_, fields_);
-    }
-    changed_();
-  });
+  onClick(this, kQuit, [this] { quit(); });
   refresh();
+}
+
+void ModDialog::quit() {
+  if (which_ == Window::EditMod) {
+    logic::editModQuit(launcher_, fields_);
+  } else {
+    logic::addModQuit(launcher_, fields_);
+  }
+  changed_();
+}
+
+void ModDialog::keyPressEvent(QKeyEvent* event) {
+  switch (keyAction(this, which_, event)) {
+    case logic::DialogKeyAction::Quit:
+      quit();
+      return;
+    case logic::DialogKeyAction::Close:
+      close();
+      return;
+    default:
+      FormWindow::keyPressEvent(event);
+  }
 }
 
 void ModDialog::refresh() {
@@ -128,6 +170,19 @@ InfoDialog::InfoDialog(Platform& platform, Host& host, Window which)
   connect(this, &FormWindow::pointerMoved, this, &InfoDialog::pointerMoved);
   new HoverButton(this);
   onClick(this, kQuit, [this] { host_.closeWindow(which_); });
+}
+
+void InfoDialog::keyPressEvent(QKeyEvent* event) {
+  switch (keyAction(this, which_, event)) {
+    case logic::DialogKeyAction::OpenLink:
+      logic::infoLinkClicked(platform_, host_, which_);
+      return;
+    case logic::DialogKeyAction::Close:
+      close();
+      return;
+    default:
+      FormWindow::keyPressEvent(event);
+  }
 }
 
 void InfoDialog::setLinkRed(bool red) {

@@ -30,6 +30,7 @@ class AddMapDialog : public FormWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::string typed() const;
@@ -49,11 +50,16 @@ class ModDialog : public FormWindow {
   ModDialog(Launcher& launcher, const ModFields& fields, Window which,
             std::function<void()> changed);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void refresh();
+  void quit();
 
   Launcher& launcher_;
   ModFields fields_;
+  Window which_;
   std::function<void()> changed_;
 };
 
@@ -62,6 +68,9 @@ class InfoDialog : public FormWindow {
   Q_OBJECT
  public:
   InfoDialog(Platform& platform, Host& host, Window which);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void pointerMoved(const QPoint& windowPos);

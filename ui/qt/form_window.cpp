@@ -10,6 +10,8 @@
 #include <set>
 
 #include "forms/accessibility.h"
+#include "logic/focus_order.h"
+#include "qt/focus_frame.h"
 #include "qt/style.h"
 #include "qt/widgets.h"
 
@@ -215,6 +217,7 @@ FormWindow::FormWindow(const forms::Form& form) : form_(form), parts_(form.eleme
   makeToolWindow(this, form);
   build();
   describeForScreenReaders();
+  new FocusFrame(this);
   if (!form.focus.empty()) setFocusProxy(widget(form.focus));
   trackPointer();
 }
@@ -335,6 +338,22 @@ void FormWindow::paintEvent(QPaintEvent*) {
   // The image at its own size from the top left, cut at the window's edges.
   QPainter painter(this);
   painter.drawPixmap(0, 0, background);
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+  std::string_view from;
+  for (const Part& part : parts_) {
+    if (part.row && part.widget == focusWidget()) from = part.row->name;
+  }
+  const auto canHold = [this](const Element& row) {
+    const QWidget* w = widget(row.name);
+    return w && w->isEnabled() && w->isVisibleTo(this);
+  };
+  const std::string_view to = next ? logic::nextInTabOrder(form_, from, canHold)
+                                   : logic::previousInTabOrder(form_, from, canHold);
+  if (to.empty()) return false;
+  widget(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -56,6 +56,9 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Tab and Shift+Tab go round the window's tab order (logic::nextInTabOrder), over the elements
+  // that can hold the focus now.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void build();

@@ -218,6 +218,24 @@ ListBoxView::ListBoxView(QWidget* parent, const QColor& background, const QColor
   setAutoFillBackground(true);
 }
 
+void ListBoxView::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(viewport());
+  painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+  painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+}
+
+void ListBoxView::focusInEvent(QFocusEvent* event) {
+  QListView::focusInEvent(event);
+  viewport()->update();
+}
+
+void ListBoxView::focusOutEvent(QFocusEvent* event) {
+  QListView::focusOutEvent(event);
+  viewport()->update();
+}
+
 void ListBoxView::setList(const ListBox& list) {
   if (list_ == &list) return;
   list_ = &list;

@@ -148,6 +148,10 @@ class ListBoxView : public QListView {
   void refresh();
 
  protected:
+  // A list with the focus shows a dotted frame inside its edge, in the colour of its text.
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   // The user selects items but never clears the selection (a Ctrl+click on the selected item or
   // a click below the last one would): only the program leaves a list without one.
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

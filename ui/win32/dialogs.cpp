@@ -59,6 +59,20 @@ void AddMapDialog::enterKey() {
   host_.refreshAll();
 }
 
+bool AddMapDialog::dialogKeyPressed(logic::DialogKey key, std::string_view focused) {
+  switch (logic::dialogKeyAction(Window::AddMap, focused, key)) {
+    case logic::DialogKeyAction::AddMap:
+      enterKey();
+      return true;
+    case logic::DialogKeyAction::Close:
+      if (completion_.droppedDown()) return false;
+      closeBoxClicked();
+      return true;
+    default:
+      return false;
+  }
+}
+
 void AddMapDialog::elementClicked(const forms::Element& element) {
   if (element.hoverRole != forms::HoverRole::HoverImage) return;
   logic::addMapQuit(launcher_, typed_);
@@ -104,7 +118,23 @@ void ModDialog::controlCommand(const forms::Element& element, HWND control, int 
 }
 
 void ModDialog::elementClicked(const forms::Element& element) {
-  if (element.hoverRole != forms::HoverRole::HoverImage) return;
+  if (element.hoverRole == forms::HoverRole::HoverImage) quit();
+}
+
+bool ModDialog::dialogKeyPressed(logic::DialogKey key, std::string_view focused) {
+  switch (logic::dialogKeyAction(edit_ ? Window::EditMod : Window::AddMod, focused, key)) {
+    case logic::DialogKeyAction::Quit:
+      quit();
+      return true;
+    case logic::DialogKeyAction::Close:
+      closeBoxClicked();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ModDialog::quit() {
   if (edit_) {
     logic::editModQuit(launcher_, fields_);
   } else {
@@ -131,6 +161,20 @@ void InfoDialog::elementClicked(const forms::Element& element) {
     logic::infoLinkClicked(platform_, host_, which_);
   }
   host_.refreshAll();
+}
+
+bool InfoDialog::dialogKeyPressed(logic::DialogKey key, std::string_view focused) {
+  switch (logic::dialogKeyAction(which_, focused, key)) {
+    case logic::DialogKeyAction::OpenLink:
+      logic::infoLinkClicked(platform_, host_, which_);
+      host_.refreshAll();
+      return true;
+    case logic::DialogKeyAction::Close:
+      closeBoxClicked();
+      return true;
+    default:
+      return false;
+  }
 }
 
 void InfoDialog::pointerMoved(const forms::Element* element) {

@@ -25,6 +25,8 @@ class AddMapDialog : public FormWindow {
   void enterKey();
   // The completion offered in the text box: the installed maps, read when the dialog opened.
   const TextCompletion& completion() const { return completion_; }
+  // Escape closes the dialog (unless the completion is dropped down: it closes that).
+  bool dialogKeyPressed(logic::DialogKey key, std::string_view focused) override;
 
  protected:
   void created() override;
@@ -47,6 +49,8 @@ class ModDialog : public FormWindow {
   ModDialog(Launcher& launcher, WindowHost& host, const ModFields& fields, bool edit);
   void refresh() override;
   const ModFields& fields() const { return fields_; }
+  // Enter in a text box is QUIT, Escape the close box.
+  bool dialogKeyPressed(logic::DialogKey key, std::string_view focused) override;
 
  protected:
   void controlCommand(const forms::Element& element, HWND control, int code) override;
@@ -54,6 +58,8 @@ class ModDialog : public FormWindow {
   void closeBoxClicked() override;
 
  private:
+  void quit();
+
   Launcher& launcher_;
   WindowHost& host_;
   ModFields fields_;
@@ -66,6 +72,8 @@ class InfoDialog : public FormWindow {
   InfoDialog(Platform& platform, WindowHost& host, Window which);
   void refresh() override;
   bool linkRed() const { return linkRed_; }
+  // Enter opens the link, Escape closes the window.
+  bool dialogKeyPressed(logic::DialogKey key, std::string_view focused) override;
 
  protected:
   void elementClicked(const forms::Element& element) override;

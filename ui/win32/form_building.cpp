@@ -3,6 +3,8 @@
 // After <windows.h>, which it needs.
 #include <commctrl.h>
 
+#include "win32/pixels.h"
+
 namespace tfp::win32 {
 namespace {
 
@@ -83,7 +85,7 @@ void FormWindow::makeControls() {
     if (e->tabIndex >= 0) style |= WS_TABSTOP;
     if (!e->enabled) style |= WS_DISABLED;
     if (geometry_.shownVisible(i)) style |= WS_VISIBLE;
-    const RECT r = pixels(i);
+    const RECT r = controlPixels(i);
     l.control = ::CreateWindowExW(
         exStyle, cls, text.c_str(), style, r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
@@ -96,6 +98,20 @@ void FormWindow::makeControls() {
     }
     ::SetWindowSubclass(l.control, &FormWindow::controlProc, 1, reinterpret_cast<DWORD_PTR>(this));
   }
+}
+
+RECT FormWindow::controlPixels(int index) {
+  const RECT place = pixels(index);
+  if (row(index).kind != forms::Kind::TextBox) return place;
+  // A single-line edit writes its line at its top: it is made as high as the line, and the
+  // window paints the rest of the place in its colour.
+  HDC dc = ::GetDC(hwnd_);
+  HGDIOBJ old = ::SelectObject(dc, font(row(index).bold, row(index).underline));
+  TEXTMETRICW metrics = {};
+  ::GetTextMetricsW(dc, &metrics);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(hwnd_, dc);
+  return toRect(logic::centredLine(toPixelRect(place), static_cast<int>(metrics.tmHeight)));
 }
 
 }  // namespace tfp::win32

@@ -1,6 +1,9 @@
 // Places and scale: where the window and its elements lie at the window's dots per inch, and
 // placing everything again when the scale changes.
 #include "win32/form_window.h"
+// After <windows.h>, which it needs.
+#include <commctrl.h>
+
 #include "win32/pixels.h"
 
 namespace tfp::win32 {
@@ -63,7 +66,7 @@ void FormWindow::layout() {
   for (int i = 0; i < geometry_.count(); ++i) {
     const Live& l = element(i);
     if (!l.control) continue;
-    const RECT r = pixels(i);
+    const RECT r = controlPixels(i);
     ::SetWindowPos(l.control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     // No redraw for each control: the whole window is invalidated once below.
@@ -71,6 +74,7 @@ void FormWindow::layout() {
                    reinterpret_cast<WPARAM>(font(row(i).bold, row(i).underline)), FALSE);
   }
   placeToolTips();
+  if (toolTip_) ::SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, logic::toolTipMaxWidth(dpi_));
   canvasCurrent_ = false;
   ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }

@@ -89,6 +89,7 @@ std::optional<LRESULT> FormWindow::onPaint() {
   PAINTSTRUCT ps;
   HDC dc = ::BeginPaint(hwnd_, &ps);
   copyCanvas(dc, ps.rcPaint);
+  paintCheckBoxFocus(dc);
   ::EndPaint(hwnd_, &ps);
   return 0;
 }
@@ -135,6 +136,11 @@ std::optional<LRESULT> FormWindow::onMouseMove(POINT point) {
 std::optional<LRESULT> FormWindow::onLeftButtonDown(POINT point) {
   const int i = hitTest(point);
   pressed_ = i != kNone && !element(i).control ? i : kNone;
+  // Above and below a text box's line is still the box.
+  if (i != kNone && element(i).control && row(i).kind == forms::Kind::TextBox &&
+      ::IsWindowEnabled(element(i).control)) {
+    ::SetFocus(element(i).control);
+  }
   ::SetCapture(hwnd_);
   return 0;
 }
@@ -256,16 +262,63 @@ LRESULT CALLBACK FormWindow::controlProc(HWND c, UINT message, WPARAM wParam, LP
     self->pointerAt(p);
   }
   const int i = self->indexOfControlId(::GetWindowLongPtrW(c, GWLP_ID));
-  if (i != kNone && message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+  if (i == kNone) return ::DefSubclassProc(c, message, wParam, lParam);
+  if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
     self->makeStandIns();
     return self->accessibleObject(i, c, wParam);
   }
-  if (i != kNone && c == self->element(i).control) {
-    if (const auto handled = self->controlMessage(self->row(i), c, message, wParam, lParam)) {
-      return *handled;
-    }
+  // A painted element's stand-in is no control: nothing else of it is the view's.
+  if (c != self->element(i).control) return ::DefSubclassProc(c, message, wParam, lParam);
+  if (const auto handled = self->controlMessage(self->row(i), c, message, wParam, lParam)) {
+    return *handled;
   }
-  return ::DefSubclassProc(c, message, wParam, lParam);
+  switch (self->row(i).kind) {
+    case forms::Kind::CheckBox:
+      return self->checkBoxMessage(i, c, message, wParam, lParam);
+    case forms::Kind::Button:
+      return self->buttonMessage(c, message, wParam, lParam);
+    default:
+      return ::DefSubclassProc(c, message, wParam, lParam);
+  }
+}
+
+LRESULT FormWindow::checkBoxMessage(int index, HWND c, UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = ::DefSubclassProc(c, message, wParam, lParam);
+  if ((message == WM_SETFOCUS || message == WM_KILLFOCUS) && hwnd_) {
+    // The window draws the box's focus around it.
+    const RECT frame = checkBoxFocusFrame(index);
+    ::InvalidateRect(hwnd_, &frame, FALSE);
+  }
+  return result;
+}
+
+LRESULT FormWindow::buttonMessage(HWND c, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The button's own focus frame runs through a line of text in a button of 17 pixels. The
+  // button is not told that it has the focus (the focus is its window's all the same: keys reach
+  // it and Space clicks it), so it draws none, and the window draws one after each time the
+  // button draws itself, just inside its edge.
+  if (message == WM_SETFOCUS) {
+    ::InvalidateRect(c, nullptr, FALSE);
+    return 0;
+  }
+  const LRESULT result = ::DefSubclassProc(c, message, wParam, lParam);
+  switch (message) {
+    case WM_KILLFOCUS:
+      ::InvalidateRect(c, nullptr, FALSE);
+      break;
+    case WM_PAINT:
+    case WM_ENABLE:
+    case BM_SETSTATE:
+    case WM_UPDATEUISTATE:
+    case WM_SETTEXT:
+    case WM_KEYUP:
+    case WM_LBUTTONUP:
+      if (::GetFocus() == c) paintButtonFocus(c);
+      break;
+    default:
+      break;
+  }
+  return result;
 }
 
 }  // namespace tfp::win32

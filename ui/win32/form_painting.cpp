@@ -14,6 +14,21 @@ namespace {
 // A disabled teal box's text: darker teal, still readable on the teal.
 constexpr COLORREF kDisabledFieldText = RGB(30, 94, 75);
 
+// Draws a dotted frame one pixel wide: every other pixel in `dots`, the others in `gaps`. Drawn
+// twice it stays the same (unlike DrawFocusRect, which inverts).
+void dottedFrame(HDC dc, const RECT& frame, COLORREF dots, COLORREF gaps) {
+  static const WORD kPattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+  HBITMAP bits = ::CreateBitmap(8, 8, 1, 1, kPattern);
+  HBRUSH pattern = ::CreatePatternBrush(bits);
+  const COLORREF oldText = ::SetTextColor(dc, dots);
+  const COLORREF oldBack = ::SetBkColor(dc, gaps);
+  ::FrameRect(dc, &frame, pattern);
+  ::SetTextColor(dc, oldText);
+  ::SetBkColor(dc, oldBack);
+  ::DeleteObject(pattern);
+  ::DeleteObject(bits);
+}
+
 }  // namespace
 
 HDC FormWindow::canvas() {
@@ -65,7 +80,15 @@ void FormWindow::paint(HDC dc, const RECT& client) {
 void FormWindow::paintHeld(HDC dc, std::string_view holder) {
   for (const forms::Element* e : forms::drawingOrder(form_, holder)) {
     const int i = geometry_.indexOf(*e);
-    if (isControl(*e) || !geometry_.shownVisible(i)) continue;
+    if (!geometry_.shownVisible(i)) continue;
+    if (isControl(*e)) {
+      // A text box's control is its line: the rest of its place shows the box's colour.
+      if (e->kind == forms::Kind::TextBox && isRgb(e->background)) {
+        const RECT place = pixels(i);
+        ::FillRect(dc, &place, brush(colourRef(e->background, 0)));
+      }
+      continue;
+    }
     const RECT area = toRect(geometry_.drawingArea(i, dpi_));
     const int saved = ::SaveDC(dc);
     ::IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
@@ -162,6 +185,32 @@ void FormWindow::paintLine(HDC dc, const forms::Element& e, const RECT& place) {
   ::LineTo(dc, place.right, place.bottom);
   ::SelectObject(dc, old);
   ::DeleteObject(pen);
+}
+
+RECT FormWindow::checkBoxFocusFrame(int index) const {
+  RECT frame = pixels(index);
+  const int gap = logic::scalePixels(2, dpi_);
+  ::InflateRect(&frame, gap + 1, gap + 1);
+  return frame;
+}
+
+void FormWindow::paintCheckBoxFocus(HDC dc) {
+  const int i = indexOf(elementOf(::GetFocus()));
+  if (i == kNone || row(i).kind != forms::Kind::CheckBox) return;
+  // White dots on black show on any colour the window has around a box.
+  dottedFrame(dc, checkBoxFocusFrame(i), RGB(255, 255, 255), RGB(0, 0, 0));
+}
+
+void FormWindow::paintButtonFocus(HWND button) {
+  RECT frame;
+  ::GetClientRect(button, &frame);
+  // Just inside the button's edge: in a button of 17 pixels the usual frame, a pixel further in,
+  // touches the line of text above and below; this one keeps two pixels clear of it.
+  const int inset = logic::scalePixels(1, dpi_);
+  ::InflateRect(&frame, -inset, -inset);
+  HDC dc = ::GetDC(button);
+  dottedFrame(dc, frame, ::GetSysColor(COLOR_BTNTEXT), ::GetSysColor(COLOR_BTNFACE));
+  ::ReleaseDC(button, dc);
 }
 
 LRESULT FormWindow::controlColours(HDC dc, HWND c) {

@@ -27,8 +27,8 @@ void FormWindow::makeToolTips() {
                                ::GetModuleHandleW(nullptr), nullptr);
   if (!toolTip_) return;
   // A tip may have lines of its own (the launch button's: the engine, then the command line); a
-  // long line wraps.
-  ::SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, 600);
+  // long line wraps at a width that grows with the scale, as the text does.
+  ::SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, logic::toolTipMaxWidth(dpi_));
   for (int i = 0; i < geometry_.count(); ++i) {
     Live& l = element(i);
     if (row(i).toolTip.empty()) continue;

@@ -60,6 +60,17 @@ HWND FormWindow::control(std::string_view name) const {
   return l ? l->control : nullptr;
 }
 
+std::string_view FormWindow::elementOf(HWND c) const {
+  if (!c || !hwnd_ || ::GetParent(c) != hwnd_) return {};
+  const int i = indexOfControlId(::GetWindowLongPtrW(c, GWLP_ID));
+  return i == kNone || element(i).control != c ? std::string_view{} : row(i).name;
+}
+
+RECT FormWindow::controlPlace(std::string_view name) {
+  const int i = indexOf(name);
+  return i == kNone ? RECT{} : controlPixels(i);
+}
+
 RECT FormWindow::placeOf(std::string_view name) const {
   const int i = indexOf(name);
   return i == kNone ? RECT{} : pixels(i);

@@ -15,6 +15,7 @@
 
 #include "check.h"
 #include "forms/element_keys.h"
+#include "logic/dialog_logic.h"
 #include "logic/form_geometry.h"
 #include "logic/hover_rules.h"
 #include "win32/util.h"
@@ -63,6 +64,17 @@ class FormWindow {
 
   // Shows the view's state; raises no handler.
   virtual void refresh() = 0;
+
+  // Enter or Escape reached the window while `focused` had the focus (empty: no element); true
+  // when the window took the key. Only the dialogs take them.
+  virtual bool dialogKeyPressed(logic::DialogKey /*key*/, std::string_view /*focused*/) {
+    return false;
+  }
+  // The element of one of the window's controls, or empty.
+  std::string_view elementOf(HWND control) const;
+  // Where a control lies in the client area: its element's place, but a text box only as high as
+  // its line, in the middle of its place (which the window paints in the box's colour).
+  RECT controlPlace(std::string_view name);
 
  protected:
   // A notification of a control (WM_COMMAND), outside a refresh.
@@ -156,6 +168,7 @@ class FormWindow {
 
   // Building (form_building.cpp): the controls, made in the tab order.
   void makeControls();
+  RECT controlPixels(int index);
 
   // Screen readers (form_accessibility.cpp): the painted elements' stand-ins, and the accessible
   // objects of the controls and stand-ins, named from the window tables.
@@ -206,6 +219,12 @@ class FormWindow {
   void paintPicture(HDC dc, int index, const RECT& place);
   void paintEllipse(HDC dc, const forms::Element& row, const RECT& place);
   void paintLine(HDC dc, const forms::Element& row, const RECT& place);
+  // The focus of a bare check box, a dotted frame around it (the box fills its control, so its own
+  // focus would be drawn nowhere); and the frame of a button, at its inner edge rather than
+  // through its text.
+  void paintCheckBoxFocus(HDC dc);
+  void paintButtonFocus(HWND button);
+  RECT checkBoxFocusFrame(int index) const;
   // A control's text and background colours; 0 when it keeps the system's.
   LRESULT controlColours(HDC dc, HWND control);
   HFONT font(bool bold, bool underline);
@@ -216,6 +235,9 @@ class FormWindow {
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR id, DWORD_PTR data);
+  // The check boxes' and buttons' messages, for their focus.
+  LRESULT checkBoxMessage(int index, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT buttonMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   std::optional<LRESULT> dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   std::optional<LRESULT> onPaint();

@@ -42,7 +42,7 @@ bool Program::preTranslate(const MSG& message) {
   }
   const bool inMain =
       main_.hwnd() && (message.hwnd == main_.hwnd() || ::IsChild(main_.hwnd(), message.hwnd));
-  if (!inMain) return false;
+  if (!inMain) return dialogKey(message);
   // Ctrl+Return anywhere in the main window: START SERVER, for whoever cannot point at it.
   if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
       ::GetKeyState(VK_CONTROL) < 0) {
@@ -64,6 +64,22 @@ bool Program::preTranslate(const MSG& message) {
   if (message.message == WM_KEYUP && message.wParam == VK_APPS &&
       logic::launchMenuOffered(launcher_)) {
     return true;
+  }
+  return false;
+}
+
+bool Program::dialogKey(const MSG& message) {
+  // Enter and Escape in a dialog: what its click or close box would do, as the dialog decides.
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  if (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE) return false;
+  HWND window = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  for (Window which :
+       {Window::AddMap, Window::AddMod, Window::EditMod, Window::Help, Window::Credits}) {
+    FormWindow* view = host_.dialog(which);
+    if (!view || !window || view->hwnd() != window) continue;
+    const auto key =
+        message.wParam == VK_RETURN ? logic::DialogKey::Enter : logic::DialogKey::Escape;
+    return view->dialogKeyPressed(key, view->elementOf(message.hwnd));
   }
   return false;
 }

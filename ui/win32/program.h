@@ -34,6 +34,9 @@ class Program {
   WindowHost& host() { return host_; }
 
  private:
+  // Enter and Escape in a dialog, handed to the dialog; true when it took the key.
+  bool dialogKey(const MSG& message);
+
   std::unique_ptr<Platform> platform_;
   WindowHost host_;
   Launcher launcher_;
