@@ -12,6 +12,8 @@ trap 'rm -rf "$dir"' EXIT
 cd "$dir"
 mkdir baseq2  # a game folder, so the program works here without asking for one
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# On the virtual display, whatever platform the other tests run on: offscreen has no bridge.
+export QT_QPA_PLATFORM=xcb
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
 sleep 1
