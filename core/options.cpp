@@ -69,16 +69,20 @@ class ReadOnlyPlatform : public Platform {
   std::optional<std::string> utf8ToConsoleBytes(const std::string& text) const override {
     return system_.utf8ToConsoleBytes(text);
   }
+  bool startsEnginePrograms() const override { return system_.startsEnginePrograms(); }
+  bool isExecutableFile(const std::string& path) override { return system_.isExecutableFile(path); }
+  std::vector<std::string> programSearchPath() override { return system_.programSearchPath(); }
   bool startProcess(const std::string&, const std::string&) override { return false; }
 
  private:
   Platform& system_;
 };
 
-// Whether the current directory holds the game the launch starts.
-bool holdsGame(Platform& platform, const std::string& directory) {
-  return !directory.empty() &&
-         platform.openForReading(directory + platform.pathSeparator() + "Quake2.exe") != nullptr;
+// What is said when the launch would find nothing to start.
+std::string noGameText(Platform& platform, const GameProgram& program,
+                       const std::string& directory) {
+  if (platform.startsEnginePrograms()) return noGameMessage(program, directory);
+  return "There is no Quake2.exe in " + (directory.empty() ? "the game directory" : directory) + ".";
 }
 
 // A path named by the caller, from the directory the caller was in: an absolute path (a root, a
@@ -222,16 +226,17 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
   const std::string callerDirectory = platform.currentDirectory();
   if (!enterGameDirectory(options, platform, tell)) return 1;
   const std::string directory = platform.currentDirectory();
-  if (!holdsGame(platform, directory)) {
-    tell("There is no Quake2.exe in " + (directory.empty() ? "the game directory" : directory) +
-         ".\n");
-    return 1;
-  }
   ConsoleHost host(tell);
   // The saved setup, read without changing anything.
   ReadOnlyPlatform reading(platform);
   Launcher saved(reading, host);
   saved.engineOption = options.engine;
+  // The game the launch starts, before anything else is read.
+  const EngineChoice choice = launchEngine(saved);
+  if (!choice.program.found) {
+    tell(noGameText(platform, choice.program, directory) + '\n');
+    return 1;
+  }
   loadSequence(saved);
   if (host.messages != 0) return 1;
   // Printing and saving use the saved setup's engine; the launch chooses its own, as the window's.
@@ -239,14 +244,14 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
   switch (options.action) {
     case Options::Action::PrintCommand:
       if (launchRefused(saved, engine())) return 1;
-      out(engineCommandLine(saved.state, engine()) + '\n');
+      out(launchCommandLine(saved) + '\n');
       return 0;
     case Options::Action::SaveStartScript: {
       if (launchRefused(saved, engine())) return 1;
       const std::string path = fromCallerDirectory(platform, options.scriptPath, callerDirectory);
       const std::string problem =
           path.empty() ? cannotWriteMessage(options.scriptPath)
-                       : saveStartScript(platform, engineCommandLine(saved.state, engine()), path);
+                       : saveStartScript(platform, launchCommandLine(saved), path);
       if (problem.empty()) return 0;
       tell(problem + '\n');
       return 1;

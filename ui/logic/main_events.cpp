@@ -108,7 +108,7 @@ bool saveStartScript(Launcher& launcher, const std::string& path) {
   const EngineProfile& engine = *launchEngine(launcher).engine;
   if (launchRefused(launcher, engine)) return false;
   const std::string problem =
-      saveStartScript(launcher.platform, engineCommandLine(launcher.state, engine), path);
+      saveStartScript(launcher.platform, launchCommandLine(launcher), path);
   if (problem.empty()) return true;
   launcher.host.messageBox(problem);
   return false;
