@@ -2,6 +2,7 @@
 // engine's own program, looked up in the game directory and then on PATH.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -261,6 +262,11 @@ TEST_F(EngineProgramLaunchTest, WithoutAWindowOnlyADedicatedServerOnPathWillDo) 
   EXPECT_EQ(run({"--save-start-script", at("start.sh")}), 0) << err.str();
   EXPECT_NE(readBytes("start.sh").find("\nexec q2ded '+set' 'dedicated' '0' "), std::string::npos)
       << readBytes("start.sh");
+  // The script, run by its shell, starts the same program with the same arguments.
+  ASSERT_EQ(std::system(("/bin/sh '" + at("start.sh") + "' </dev/null").c_str()), 0);
+  const std::string scriptLog = standInLog(2);
+  EXPECT_EQ(testing::lastArguments(scriptLog), Lines(argv.begin() + 1, argv.end()));
+  EXPECT_EQ(argumentZero(scriptLog), "q2ded");
 
   fs::remove(fsPath(at("bin/q2ded")));
   for (const char* action : {"--print-command", "--start-server"}) {
