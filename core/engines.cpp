@@ -331,6 +331,7 @@ GameProgram findGameProgram(Platform& platform, const EngineProfile* engine, boo
   const std::vector<std::string> folders = platform.programSearchPath();
   for (const auto& [name, e] : names) {
     for (const std::string& folder : folders) {
+      if (folder.empty()) continue;
       const std::string path = folder + (folder.back() == sep ? "" : std::string(1, sep)) + name;
       if (platform.isExecutableFile(path)) return take(path, name, e);
     }

@@ -100,9 +100,10 @@ std::string commandLine(const Q2MState& s) {
 
 void launch(Launcher& launcher) {
   Q2MState& s = launcher.state;
-  // The engine and its program as they are now (the tool tip shows them as they were when first
-  // looked up).
-  launcher.engineInUse.reset();
+  // Where an engine's own program may be started: the engine and its program as they are now,
+  // so that one installed since the tool tip looked is found. (Where only Quake2.exe is ever
+  // started, its start tells whether it is there.)
+  if (launcher.platform.startsEnginePrograms()) launcher.engineInUse.reset();
   // A value that the engine could not carry, or that would start a second command: refused
   // before anything is written or started.
   const EngineProfile& engine = *launchEngine(launcher).engine;

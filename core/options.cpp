@@ -82,7 +82,8 @@ class ReadOnlyPlatform : public Platform {
 std::string noGameText(Platform& platform, const GameProgram& program,
                        const std::string& directory) {
   if (platform.startsEnginePrograms()) return noGameMessage(program, directory);
-  return "There is no Quake2.exe in " + (directory.empty() ? "the game directory" : directory) + ".";
+  return "There is no Quake2.exe in " + (directory.empty() ? "the game directory" : directory) +
+         ".";
 }
 
 // A path named by the caller, from the directory the caller was in: an absolute path (a root, a
@@ -249,9 +250,9 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
     case Options::Action::SaveStartScript: {
       if (launchRefused(saved, engine())) return 1;
       const std::string path = fromCallerDirectory(platform, options.scriptPath, callerDirectory);
-      const std::string problem =
-          path.empty() ? cannotWriteMessage(options.scriptPath)
-                       : saveStartScript(platform, launchCommandLine(saved), path);
+      const std::string problem = path.empty()
+                                      ? cannotWriteMessage(options.scriptPath)
+                                      : saveStartScript(platform, launchCommandLine(saved), path);
       if (problem.empty()) return 0;
       tell(problem + '\n');
       return 1;

@@ -75,8 +75,8 @@ bool isAscii(const std::string& text) {
 std::string posixProgram(const std::string& program) {
   if (program.empty() || program == "Quake2.exe") return "./Quake2.exe";
   const bool plain = std::all_of(program.begin(), program.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '.' || c == '/' || c == '_' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '/' || c == '_' || c == '-';
   });
   return plain && program[0] != '-' ? program : shellQuoted(program);
 }

@@ -51,7 +51,8 @@ void LauncherTest::startUp() {
 
 void LauncherTest::installStandIn(const std::string& folder, const std::string& name) {
   std::string error;
-  ASSERT_TRUE(tfp::testing::installStandIn(fsPath(folder.empty() ? dir() : at(folder)), error, name))
+  ASSERT_TRUE(
+      tfp::testing::installStandIn(fsPath(folder.empty() ? dir() : at(folder)), error, name))
       << error;
 }
 
