@@ -293,11 +293,12 @@ GameProgram findGameProgram(Platform& platform, const EngineProfile* engine, boo
   const std::string directory = platform.currentDirectory();
   const char sep = platform.pathSeparator();
   if (!directory.empty()) game.path = directory + sep + kQuake2Exe;
+  // Where it is all that is ever started, nothing is looked up: its start tells.
+  if (!platform.startsEnginePrograms()) return game;
   if (!directory.empty() && platform.openForReading(game.path)) {
     game.found = true;
     return game;
   }
-  if (!platform.startsEnginePrograms()) return game;  // the start fails and says so
   game.path.clear();
   // The names in the order they are tried, with their engines.
   std::vector<std::pair<const char*, const EngineProfile*>> names;

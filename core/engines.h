@@ -77,9 +77,11 @@ enum class EngineSource {
 
 // The program a launch starts.
 struct GameProgram {
+  // Looked for and there. Where only Quake2.exe is ever started (Windows) nothing is looked for
+  // and this stays false: the start of Quake2.exe tells whether it is there.
   bool found = false;
-  // The file started: Quake2.exe in the game directory (on Windows also when it is missing, as
-  // the start then fails and says so), or an engine's program; empty when nothing was found.
+  // The file started: Quake2.exe in the game directory (on Windows whether or not it is there),
+  // or an engine's program; empty when nothing was found.
   std::string path;
   // How the command line names it: "Quake2.exe", "./q2ded" (in the game directory) or "q2ded"
   // (found on PATH).
@@ -92,8 +94,8 @@ struct GameProgram {
   bool searchedPath = false;
 };
 
-// The program to start in the current directory. Quake2.exe there wins. Else, where the system
-// starts engines' own programs: those of `engine` (nullptr: of every engine, in the rows' order),
+// The program to start in the current directory: on Windows Quake2.exe there, without looking.
+// Elsewhere Quake2.exe there wins if it is there; else the engines' own programs: those of `engine` (nullptr: of every engine, in the rows' order),
 // the dedicated server's first when `dedicated`, else the one with a window first (either can run
 // either kind of server, so the other one is taken when the asked one is missing), looked up in
 // the game directory and then on PATH; only files that may be executed count. The original

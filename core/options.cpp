@@ -78,6 +78,13 @@ class ReadOnlyPlatform : public Platform {
   Platform& system_;
 };
 
+// Whether there is a game to start: the program found where engines' own programs are looked
+// for, else Quake2.exe in the game directory, the only program ever started there.
+bool holdsGame(Platform& platform, const GameProgram& program) {
+  if (platform.startsEnginePrograms()) return program.found;
+  return !program.path.empty() && platform.openForReading(program.path) != nullptr;
+}
+
 // What is said when the launch would find nothing to start.
 std::string noGameText(Platform& platform, const GameProgram& program,
                        const std::string& directory) {
@@ -234,7 +241,7 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
   saved.engineOption = options.engine;
   // The game the launch starts, before anything else is read.
   const EngineChoice choice = launchEngine(saved);
-  if (!choice.program.found) {
+  if (!holdsGame(platform, choice.program)) {
     tell(noGameText(platform, choice.program, directory) + '\n');
     return 1;
   }

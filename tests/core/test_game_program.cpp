@@ -56,17 +56,20 @@ TEST_F(GameProgramTest, UnderTheWindowsRuleOnlyQuake2ExeIsStarted) {
   plant({"q2ded", "quake2", "q2pro"});
   for (const bool dedicated : {false, true}) {
     const GameProgram game = findGameProgram(windowsRule, nullptr, dedicated);
-    EXPECT_FALSE(game.found);
-    // The start is still tried, fails and says so, as it always has.
+    // Nothing is looked up: the start is tried, and fails and says so, as it always has.
     EXPECT_EQ(game.path, at("Quake2.exe"));
     EXPECT_EQ(game.word, "Quake2.exe");
     EXPECT_EQ(game.lookedFor, Lines{"Quake2.exe"});
   }
   plant({"Quake2.exe!"});
   const GameProgram game = findGameProgram(windowsRule, findEngine("yquake2"), true);
-  EXPECT_TRUE(game.found);
   EXPECT_EQ(game.path, at("Quake2.exe"));
+  EXPECT_EQ(game.word, "Quake2.exe");
   EXPECT_EQ(game.engine, nullptr);
+  // Nor is an engine told by a program of its own.
+  makeDir("tvnFiles");
+  const EngineChoice choice = chooseEngine(windowsRule, "");
+  EXPECT_EQ(engineSummary(choice), "Original Quake II (no other engine detected)");
 }
 
 #ifndef _WIN32
