@@ -20,6 +20,9 @@ namespace {
 // name stands outside quotes there.
 constexpr const char* kOriginalCommandStarters = ";+";
 
+// The program in the game directory that every launch starts where it is.
+constexpr const char* kQuake2Exe = "Quake2.exe";
+
 const std::vector<EngineProfile> kEngines = {
     // The original Quake2.exe splits its command line at blanks only and keeps the quotes: its
     // line stays the one it has always been given.
@@ -34,7 +37,9 @@ const std::vector<EngineProfile> kEngines = {
      kOriginalCommandStarters,
      false,
      {},
-     {}},
+     {},
+     nullptr,
+     nullptr},
     // Early "+set NAME VALUE" becomes the text "set NAME VALUE", tokenised again; the later
     // commands are cut at every "+" even inside quotes; "\" cannot be in a server name.
     {"yquake2",
@@ -48,7 +53,9 @@ const std::vector<EngineProfile> kEngines = {
      "+",
      true,
      {"q2ded", "quake2", "yquake2"},
-     {"yquake2.exe"}},
+     {"yquake2.exe"},
+     "quake2",
+     "q2ded"},
     // Early "+set NAME VALUE" sets the value as it stands; a command starts only at an argument
     // that begins with "+" and is tokenised like the others' commands; a server name cannot hold
     // "\", ";" or a double quote.
@@ -63,7 +70,9 @@ const std::vector<EngineProfile> kEngines = {
      "",
      true,
      {"q2proded", "q2pro"},
-     {}},
+     {},
+     "q2pro",
+     "q2proded"},
 };
 
 bool isAsciiAlphanumeric(char c) {
@@ -277,16 +286,94 @@ bool saveEngine(Platform& platform, const EngineProfile* engine) {
   return !path.empty() && writeLines(platform, path, {engine ? engine->key : kAutomaticEngine});
 }
 
+GameProgram findGameProgram(Platform& platform, const EngineProfile* engine, bool dedicated) {
+  GameProgram game;
+  game.word = kQuake2Exe;
+  game.lookedFor = {kQuake2Exe};
+  const std::string directory = platform.currentDirectory();
+  const char sep = platform.pathSeparator();
+  if (!directory.empty()) game.path = directory + sep + kQuake2Exe;
+  // Where it is all that is ever started, nothing is looked up: its start tells.
+  if (!platform.startsEnginePrograms()) return game;
+  if (!directory.empty() && platform.openForReading(game.path)) {
+    game.found = true;
+    return game;
+  }
+  game.path.clear();
+  // The names in the order they are tried, with their engines.
+  std::vector<std::pair<const char*, const EngineProfile*>> names;
+  for (const EngineProfile& e : kEngines) {
+    if (engine && engine != &e) continue;
+    const char* asked = dedicated ? e.dedicatedProgram : e.program;
+    const char* other = dedicated ? e.program : e.dedicatedProgram;
+    for (const char* name : {asked, other}) {
+      if (name) {
+        names.emplace_back(name, &e);
+        game.lookedFor.push_back(name);
+      }
+    }
+  }
+  if (names.empty()) return game;
+  const auto take = [&game](const std::string& path, const std::string& word,
+                            const EngineProfile* e) {
+    game.found = true;
+    game.path = path;
+    game.word = word;
+    game.engine = e;
+    return game;
+  };
+  if (!directory.empty()) {
+    for (const auto& [name, e] : names) {
+      const std::string path = directory + sep + name;
+      if (platform.isExecutableFile(path)) return take(path, std::string("./") + name, e);
+    }
+  }
+  game.searchedPath = true;
+  const std::vector<std::string> folders = platform.programSearchPath();
+  for (const auto& [name, e] : names) {
+    for (const std::string& folder : folders) {
+      if (folder.empty()) continue;
+      const std::string path = folder + (folder.back() == sep ? "" : std::string(1, sep)) + name;
+      if (platform.isExecutableFile(path)) return take(path, name, e);
+    }
+  }
+  return game;
+}
+
+std::string noGameMessage(const GameProgram& program, const std::string& directory) {
+  std::string names;
+  for (std::size_t i = 0; i < program.lookedFor.size(); ++i) {
+    if (i > 0) names += i + 1 == program.lookedFor.size() ? " and " : ", ";
+    names += program.lookedFor[i];
+  }
+  return "Tavrin Fragstart found no game to start: it looked for " + names + " in " +
+         (directory.empty() ? std::string("the game directory") : directory) +
+         (program.searchedPath ? " and on PATH." : ".");
+}
+
 EngineChoice chooseEngine(Platform& platform, const std::string& commandLineKey) {
-  if (const EngineProfile* e = findEngine(commandLineKey)) {
-    return {e, EngineSource::CommandLine, {}};
+  EngineChoice choice;
+  if ((choice.engine = findEngine(commandLineKey))) {
+    choice.source = EngineSource::CommandLine;
+  } else if ((choice.engine = readSavedEngine(platform))) {
+    choice.source = EngineSource::Saved;
+  } else if ((choice.engine = detectEngine(platform, choice.detectedFrom))) {
+    choice.source = EngineSource::Detected;
+  } else {
+    choice.engine = &classicEngine();
+    choice.source = EngineSource::Fallback;
   }
-  if (const EngineProfile* e = readSavedEngine(platform)) return {e, EngineSource::Saved, {}};
-  std::string from;
-  if (const EngineProfile* e = detectEngine(platform, from)) {
-    return {e, EngineSource::Detected, from};
+  // Nothing told the engine: any engine's program will do, and tells it.
+  const EngineProfile* searched = choice.source == EngineSource::Fallback ? nullptr : choice.engine;
+  choice.program = findGameProgram(platform, searched, false);
+  choice.dedicatedProgram = findGameProgram(platform, searched, true);
+  if (choice.source == EngineSource::Fallback && choice.program.engine) {
+    choice.engine = choice.program.engine;
+    choice.source = EngineSource::Detected;
+    const std::string& path = choice.program.path;
+    choice.detectedFrom = path.substr(path.find_last_of(platform.pathSeparator()) + 1);
   }
-  return {&classicEngine(), EngineSource::Fallback, {}};
+  return choice;
 }
 
 std::string engineSummary(const EngineChoice& choice) {
@@ -310,8 +397,30 @@ EngineChoice launchEngine(Launcher& launcher) {
   return *launcher.engineInUse;
 }
 
+GameProgram launchProgram(Launcher& launcher) {
+  return launchEngine(launcher).programFor(checkNumber(launcher.state.dedicatedServer.value) != 0);
+}
+
 std::string launchCommandLine(Launcher& launcher) {
-  return engineCommandLine(launcher.state, *launchEngine(launcher).engine);
+  const std::string line = engineCommandLine(launcher.state, *launchEngine(launcher).engine);
+  // Every engine's line starts with the program's name, Quake2.exe.
+  return launchProgram(launcher).word + line.substr(std::string(kQuake2Exe).size());
+}
+
+std::string launchSummary(Launcher& launcher) {
+  const EngineChoice choice = launchEngine(launcher);
+  const std::string refusal = launchRefusal(launcher.state, *choice.engine);
+  if (!launcher.platform.startsEnginePrograms()) {
+    return engineSummary(choice) + '\n' + (refusal.empty() ? launchCommandLine(launcher) : refusal);
+  }
+  const GameProgram program = launchProgram(launcher);
+  std::string summary = engineSummary(choice);
+  if (program.found) summary += " starts " + program.path;
+  if (!refusal.empty()) return summary + '\n' + refusal;
+  if (!program.found) {
+    return summary + '\n' + noGameMessage(program, launcher.platform.currentDirectory());
+  }
+  return summary + '\n' + launchCommandLine(launcher);
 }
 
 bool launchRefused(Launcher& launcher, const EngineProfile& engine) {

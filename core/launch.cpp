@@ -100,10 +100,21 @@ std::string commandLine(const Q2MState& s) {
 
 void launch(Launcher& launcher) {
   Q2MState& s = launcher.state;
+  // Where an engine's own program may be started: the engine and its program as they are now,
+  // so that one installed since the tool tip looked is found. (Where only Quake2.exe is ever
+  // started, its start tells whether it is there.)
+  if (launcher.platform.startsEnginePrograms()) launcher.engineInUse.reset();
   // A value that the engine could not carry, or that would start a second command: refused
   // before anything is written or started.
   const EngineProfile& engine = *launchEngine(launcher).engine;
   if (launchRefused(launcher, engine)) return;
+  // Nothing to start (where more than Quake2.exe is looked for): told before anything is written.
+  const GameProgram program = launchProgram(launcher);
+  const std::string directory = launcher.platform.currentDirectory();
+  if (!program.found && !directory.empty() && launcher.platform.startsEnginePrograms()) {
+    launcher.host.messageBox(noGameMessage(program, directory));
+    return;
+  }
   if (s.cyclePanel.visible) {
     writeCycleToMapsTxt(launcher);
   } else {
@@ -113,7 +124,7 @@ void launch(Launcher& launcher) {
       return;
     }
   }
-  const std::string command = engineCommandLine(s, engine);
+  const std::string command = launchCommandLine(launcher);
   if (s.closeOnLaunch.value == Check::On) {
     for (Window w :
          {Window::AddMap, Window::Help, Window::Credits, Window::AddMod, Window::EditMod}) {
@@ -122,10 +133,7 @@ void launch(Launcher& launcher) {
     unloadSequence(launcher);
   }
   // No current directory: no game at the root of the file system either.
-  const std::string directory = launcher.platform.currentDirectory();
-  if (directory.empty() ||
-      !launcher.platform.startProcess(directory + launcher.platform.pathSeparator() + "Quake2.exe",
-                                      command)) {
+  if (directory.empty() || !launcher.platform.startProcess(program.path, command)) {
     launcher.host.messageBox(kCopyMessage);
   }
 }

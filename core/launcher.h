@@ -28,7 +28,8 @@ class Launcher : public StateListener {  // Q2M
   // The engine named with --engine (a key of engines.h); empty: the saved or detected one.
   std::string engineOption;
   // The engine in use, chosen when it is first needed (so that a keystroke, which shows the
-  // launch's line again, looks nothing up); a choice in the window chooses again.
+  // launch's line again, looks nothing up); a choice in the window, and each launch
+  // where an engine's own program may be started, choose again.
   std::optional<EngineChoice> engineInUse;
 
   // The mod list gains or loses the input focus.

@@ -70,16 +70,28 @@ class ReadOnlyPlatform : public Platform {
   std::optional<std::string> utf8ToConsoleBytes(const std::string& text) const override {
     return system_.utf8ToConsoleBytes(text);
   }
+  bool startsEnginePrograms() const override { return system_.startsEnginePrograms(); }
+  bool isExecutableFile(const std::string& path) override { return system_.isExecutableFile(path); }
+  std::vector<std::string> programSearchPath() override { return system_.programSearchPath(); }
   bool startProcess(const std::string&, const std::string&) override { return false; }
 
  private:
   Platform& system_;
 };
 
-// Whether the current directory holds the game the launch starts.
-bool holdsGame(Platform& platform, const std::string& directory) {
-  return !directory.empty() &&
-         platform.openForReading(directory + platform.pathSeparator() + "Quake2.exe") != nullptr;
+// Whether there is a game to start: the program found where engines' own programs are looked
+// for, else Quake2.exe in the game directory, the only program ever started there.
+bool holdsGame(Platform& platform, const GameProgram& program) {
+  if (platform.startsEnginePrograms()) return program.found;
+  return !program.path.empty() && platform.openForReading(program.path) != nullptr;
+}
+
+// What is said when the launch would find nothing to start.
+std::string noGameText(Platform& platform, const GameProgram& program,
+                       const std::string& directory) {
+  if (platform.startsEnginePrograms()) return noGameMessage(program, directory);
+  return "There is no Quake2.exe in " + (directory.empty() ? "the game directory" : directory) +
+         ".";
 }
 
 // A path named by the caller, from the directory the caller was in: an absolute path (a root, a
@@ -223,16 +235,17 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
   const std::string callerDirectory = platform.currentDirectory();
   if (!enterGameDirectory(options, platform, tell)) return 1;
   const std::string directory = platform.currentDirectory();
-  if (!holdsGame(platform, directory)) {
-    tell("There is no Quake2.exe in " + (directory.empty() ? "the game directory" : directory) +
-         ".\n");
-    return 1;
-  }
   ConsoleHost host(tell);
   // The saved setup, read without changing anything.
   ReadOnlyPlatform reading(platform);
   Launcher saved(reading, host);
   saved.engineOption = options.engine;
+  // The game the launch starts, before anything else is read.
+  const EngineChoice choice = launchEngine(saved);
+  if (!holdsGame(platform, choice.program)) {
+    tell(noGameText(platform, choice.program, directory) + '\n');
+    return 1;
+  }
   loadSequence(saved);
   if (host.messages != 0) return 1;
   // Printing and saving use the saved setup's engine; the launch chooses its own, as the window's.
@@ -240,14 +253,14 @@ int runWithoutWindow(const Options& options, Platform& platform, const std::stri
   switch (options.action) {
     case Options::Action::PrintCommand:
       if (launchRefused(saved, engine())) return 1;
-      out(engineCommandLine(saved.state, engine()) + '\n');
+      out(launchCommandLine(saved) + '\n');
       return 0;
     case Options::Action::SaveStartScript: {
       if (launchRefused(saved, engine())) return 1;
       const std::string path = fromCallerDirectory(platform, options.scriptPath, callerDirectory);
-      const std::string problem =
-          path.empty() ? cannotWriteMessage(options.scriptPath)
-                       : saveStartScript(platform, engineCommandLine(saved.state, engine()), path);
+      const std::string problem = path.empty()
+                                      ? cannotWriteMessage(options.scriptPath)
+                                      : saveStartScript(platform, launchCommandLine(saved), path);
       if (problem.empty()) return 0;
       tell(problem + '\n');
       return 1;

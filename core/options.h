@@ -44,7 +44,7 @@ bool enterGameDirectory(const Options& options, Platform& platform, const TextSi
 // Runs an action that needs no window: prints the command line START SERVER would run for the
 // saved setup, or saves the start script for it (as "Save start script..." does), or runs that
 // launch, or prints the help or the version. Printing and saving the script only read the game
-// directory (nothing is made in it); all three first check that it holds Quake2.exe, and the
+// directory (nothing is made in it); all three first check that there is a game to start, and the
 // launch refuses what the window's launch refuses before it writes anything. What the window would
 // show in a message box goes to `err` after the program's name, with a non-zero exit status.
 // Returns the exit status.

@@ -1,5 +1,6 @@
 #include "start_script.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "datafolder.h"
@@ -68,10 +69,22 @@ bool isAscii(const std::string& text) {
   return true;
 }
 
-std::string posixScript(const std::string& gameDirectory,
+// The program the line names, as the shell runs it from the game directory: Quake2.exe is the
+// one there; an engine's own program is named as the launch found it ("./q2ded" in the game
+// directory, "q2ded" on PATH).
+std::string posixProgram(const std::string& program) {
+  if (program.empty() || program == "Quake2.exe") return "./Quake2.exe";
+  const bool plain = std::all_of(program.begin(), program.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '/' || c == '_' || c == '-';
+  });
+  return plain && program[0] != '-' ? program : shellQuoted(program);
+}
+
+std::string posixScript(const std::string& gameDirectory, const std::string& program,
                         const std::vector<std::string>& arguments) {
   std::string script = "#!/bin/sh\n# Starts the game as Tavrin Fragstart Pro would.\n";
-  script += "cd " + shellQuoted(gameDirectory) + " || exit 1\nexec ./Quake2.exe";
+  script += "cd " + shellQuoted(gameDirectory) + " || exit 1\nexec " + posixProgram(program);
   for (const std::string& argument : arguments) script += " " + shellQuoted(argument);
   return script + "\n";
 }
@@ -128,8 +141,12 @@ std::string startScript(ScriptShell shell, const std::string& gameDirectory,
     }
   }
   std::vector<std::string> arguments = splitCommandLine(commandLine);
-  if (!arguments.empty()) arguments.erase(arguments.begin());  // the program's own name
-  if (shell == ScriptShell::Posix) return posixScript(gameDirectory, arguments);
+  std::string program;
+  if (!arguments.empty()) {
+    program = arguments.front();
+    arguments.erase(arguments.begin());  // the program's own name
+  }
+  if (shell == ScriptShell::Posix) return posixScript(gameDirectory, program, arguments);
   return cmdScript(gameDirectory, arguments, codePage, refusal);
 }
 

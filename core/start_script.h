@@ -15,10 +15,12 @@ enum class ScriptShell {
 // The longest line cmd reads from a batch file; the rest of a longer line is lost.
 inline constexpr std::size_t kCmdLineLimit = 8191;
 
-// A script that changes into `gameDirectory` and starts Quake2.exe there with the arguments of
-// `commandLine` (split as the Windows C runtime splits it), each written so that its shell passes
-// it on unchanged and runs nothing else, whatever it holds. Lines end in LF for the POSIX shell,
-// CR LF for cmd.
+// A script that changes into `gameDirectory` and starts the program that `commandLine` names there
+// (Quake2.exe in that directory; for the POSIX shell also an engine's own program, "./q2ded" or
+// "q2ded" from PATH) with the arguments of `commandLine` (split as the Windows C runtime splits
+// it), each written so that its shell passes it on unchanged and runs nothing else, whatever it
+// holds. The cmd script always starts Quake2.exe. Lines end in LF for the POSIX shell, CR LF for
+// cmd.
 //
 // The text is UTF-8. A .cmd is read by cmd in the console's code page: one that holds a character
 // beyond ASCII first switches the console to `codePage` (when it is not 0), the page the caller

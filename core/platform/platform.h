@@ -97,6 +97,17 @@ class Platform {
     return text;
   }
 
+  // Where the game may also be an engine's own program (yquake2's "q2ded", Q2PRO's "q2pro" ...)
+  // when the game directory has no Quake2.exe: true on Linux and the like; on Windows only
+  // Quake2.exe is ever started.
+  virtual bool startsEnginePrograms() const { return false; }
+  // Whether `path` is a file this system can run: a regular file (or a link to one) that the
+  // user may execute.
+  virtual bool isExecutableFile(const std::string&) { return false; }
+  // The folders where the system looks for a program named without a folder (PATH), in order;
+  // empty entries left out.
+  virtual std::vector<std::string> programSearchPath() { return {}; }
+
   // Starts `executable` with `commandLine` (the whole command line, program name included, as the
   // game receives it), with the current directory as its working directory. Does not wait for
   // it. False when the process could not be started.

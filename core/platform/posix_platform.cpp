@@ -273,6 +273,37 @@ std::string PosixPlatform::utf8ToFileBytes(const std::string& text) const {
   return utf8ToCp1252(text);
 }
 
+bool PosixPlatform::isExecutableFile(const std::string& path) {
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         ::access(path.c_str(), X_OK) == 0;
+}
+
+std::vector<std::string> PosixPlatform::programSearchPath() {
+  std::string path;
+  if (const char* variable = std::getenv("PATH")) {
+    path = variable;
+  } else {
+    // No PATH at all: the system's default one, as the shells use it.
+    const std::size_t size = ::confstr(_CS_PATH, nullptr, 0);
+    if (size > 0) {
+      std::vector<char> buffer(size);
+      ::confstr(_CS_PATH, buffer.data(), buffer.size());
+      path = buffer.data();
+    }
+  }
+  std::vector<std::string> folders;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = path.find(':', start);
+    std::string folder = path.substr(start, end == std::string::npos ? end : end - start);
+    if (!folder.empty()) folders.push_back(std::move(folder));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return folders;
+}
+
 bool PosixPlatform::startProcess(const std::string& executable, const std::string& commandLine) {
   return posix::startDetached(executable, splitCommandLine(commandLine));
 }

@@ -26,6 +26,9 @@ class PosixPlatform : public Platform {
   bool isReplaceTemporary(const std::string& name) const override;
   std::string fileBytesToUtf8(const std::string& bytes) const override;
   std::string utf8ToFileBytes(const std::string& text) const override;
+  bool startsEnginePrograms() const override { return true; }
+  bool isExecutableFile(const std::string& path) override;
+  std::vector<std::string> programSearchPath() override;
   bool startProcess(const std::string& executable, const std::string& commandLine) override;
 
  protected:

@@ -63,19 +63,36 @@ set -e
 grep -qx "tavrin-fragstart: Please copy 'Tavrin Fragstart Pro.exe' into your Quake2 directory." \
   "$work/err" || fail "the message was [$(cat "$work/err")]"
 
-# A folder without the game: told, non-zero, and nothing made there.
+# A folder without the game, and no engine's program on PATH: told, non-zero, and nothing made
+# there.
 empty=$work/empty
-mkdir "$empty"
+mkdir "$empty" "$work/bin"
 for action in --print-command --start-server "--save-start-script=$empty/start.sh"; do
   set +e
-  "$program" --game-dir "$empty" "$action" >"$work/out" 2>"$work/err"
+  PATH=$work/bin "$program" --game-dir "$empty" "$action" >"$work/out" 2>"$work/err"
   status=$?
   set -e
   [ $status -ne 0 ] || fail "$action without a game exited 0"
-  [ "$(cat "$work/err")" = "tavrin-fragstart: There is no Quake2.exe in $empty." ] ||
+  looked="Quake2.exe, quake2, q2ded, q2pro and q2proded in $empty and on PATH"
+  [ "$(cat "$work/err")" = "tavrin-fragstart: Tavrin Fragstart found no game to start: it looked for $looked." ] ||
     fail "$action without a game said [$(cat "$work/err")]"
   [ -z "$(ls -A "$empty")" ] || fail "$action made [$(ls -A "$empty")] in a folder without a game"
 done
+# Without Quake2.exe, an engine's own program on PATH is started, with that engine's line.
+cp "$standin" "$work/bin/q2ded"
+cp -r "$game" "$work/native"
+rm "$work/native/Quake2.exe"
+mkdir -p "$work/native/ctf"
+PATH=$work/bin "$program" --game-dir "$work/native" --print-command >"$work/out"
+grep -q '^q2ded +set dedicated 0 +set deathmatch 1 +set game ctf ' "$work/out" ||
+  fail "--print-command with q2ded on PATH printed [$(cat "$work/out")]"
+PATH=$work/bin "$program" --game-dir "$work/native" --start-server
+for _ in $(seq 100); do
+  grep -qx end "$work/native/standin-game.log" 2>/dev/null && break
+  sleep 0.05
+done
+grep -qx 'arg0:q2ded' "$work/native/standin-game.log" ||
+  fail "--start-server with q2ded on PATH did not start it"
 # No display, and the window asked for: told, with what works without one, exit 1 (no abort).
 set +e
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --game-dir "$game" 2>"$work/err"

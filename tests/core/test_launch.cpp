@@ -312,12 +312,24 @@ TEST_F(LaunchTest, NoCurrentDirectoryReadsWritesAndStartsNothing) {
 TEST_F(LaunchTest, NoGameExecutableIsReported) {
   prepare();
   ASSERT_TRUE(removeFile("Quake2.exe"));
+#ifdef _WIN32
+  // Only Quake2.exe is ever started here: its start fails, with the copy message.
+  const std::string message = kCopyMessage;
+#else
+  // Nor is any engine's own program in the game directory or on PATH.
+  makeDir("bin");
+  const testing::ScopedEnvironmentVariable path("PATH", at("bin"));
+  const std::string message =
+      "Tavrin Fragstart found no game to start: it looked for Quake2.exe, quake2, q2ded, q2pro "
+      "and q2proded in " +
+      dir() + " and on PATH.";
+#endif
   launch(launcher);
-  EXPECT_EQ(host.messages, Lines{kCopyMessage});
+  EXPECT_EQ(host.messages, Lines{message});
   EXPECT_FALSE(exists("standin-game.log"));
   makeDir("Quake2.exe");  // a folder of that name is no game either
   launch(launcher);
-  EXPECT_EQ(host.messages, Lines(2, kCopyMessage));
+  EXPECT_EQ(host.messages, Lines(2, message));
 }
 
 }  // namespace

@@ -157,6 +157,16 @@ TEST_F(WithoutWindowTest, PrintingAndSavingOnlyRead) {
 
 TEST_F(WithoutWindowTest, AFolderWithoutTheGameIsToldAndLeftAlone) {
   ASSERT_TRUE(removeFile("Quake2.exe"));
+#ifdef _WIN32
+  const std::string told = "There is no Quake2.exe in " + dir() + ".";
+#else
+  // Nor any engine's own program, here or on PATH.
+  const testing::ScopedEnvironmentVariable path("PATH", at("ctf"));
+  const std::string told =
+      "Tavrin Fragstart found no game to start: it looked for Quake2.exe, quake2, q2ded, q2pro "
+      "and q2proded in " +
+      dir() + " and on PATH.";
+#endif
   const Lines before = sortedDir("");
   const Lines dataBefore = sortedDir("tvnFiles");
   for (const Lines& arguments :
@@ -164,7 +174,7 @@ TEST_F(WithoutWindowTest, AFolderWithoutTheGameIsToldAndLeftAlone) {
     SCOPED_TRACE(arguments.front());
     EXPECT_EQ(run(arguments), 1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "tavrin-fragstart: There is no Quake2.exe in " + dir() + ".\n");
+    EXPECT_EQ(err.str(), "tavrin-fragstart: " + told + "\n");
     EXPECT_EQ(sortedDir(""), before);
     EXPECT_EQ(sortedDir("tvnFiles"), dataBefore);
     EXPECT_EQ(readBytes("ctf/maps.txt"), "");

@@ -41,6 +41,28 @@ TEST(StartScriptTest, EachArgumentIsQuotedForItsShell) {
             "+set motd ^\"say \\^\"hi\\^\"^\" C:\\dir\\\r\n");
 }
 
+// The POSIX script runs the program the line names as the launch found it: Quake2.exe in the
+// game directory, an engine's own program there or from PATH. cmd only ever starts Quake2.exe.
+TEST(StartScriptTest, TheProgramIsTheOneTheLineNames) {
+  const struct {
+    const char* line;
+    const char* exec;
+  } cases[] = {
+      {"Quake2.exe +map q2dm1", "exec ./Quake2.exe '+map' 'q2dm1'\n"},
+      {"./q2ded +map q2dm1", "exec ./q2ded '+map' 'q2dm1'\n"},
+      {"q2proded +map q2dm1", "exec q2proded '+map' 'q2dm1'\n"},
+      {"\"my game\" +map q2dm1", "exec 'my game' '+map' 'q2dm1'\n"},
+      {"", "exec ./Quake2.exe\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string script = startScript(ScriptShell::Posix, "/q2", c.line);
+    EXPECT_EQ(script.substr(script.find("exec ")), c.exec);
+    const std::string cmd = startScript(ScriptShell::Cmd, "C:\\q2", c.line);
+    EXPECT_NE(cmd.find("\r\n\"Quake2.exe\""), std::string::npos) << cmd;
+  }
+}
+
 TEST(StartScriptTest, NonAsciiSwitchesTheConsoleToThePageOfTheScript) {
   const std::string command = "Quake2.exe +set hostname \"Caf\xC3\xA9 M\xC3\xBCller\"";
   const std::string script =

@@ -39,6 +39,16 @@ class EngineMenuTest : public testing::LauncherTest {
     }
     return shown;
   }
+  // What the first line says after the engine: the program started, where that can be other
+  // than Quake2.exe.
+  std::string starts(const std::string& program = "Quake2.exe") const {
+#ifdef _WIN32
+    static_cast<void>(program);
+    return "";
+#else
+    return " starts " + (program.front() == '/' ? program : at(program));
+#endif
+  }
   // The tool tip's first line, and the command line after it; the last line is always the key
   // that reaches the button.
   std::pair<std::string, std::string> toolTip() {
@@ -53,13 +63,13 @@ class EngineMenuTest : public testing::LauncherTest {
 TEST_F(EngineMenuTest, TheEngineChosenIsSavedCheckedAndUsedEverywhere) {
   EXPECT_EQ(shownMenu(), (Lines{kCopyCommandLine, kSaveStartScript, "| Automatic *",
                                 "Original Quake II", "Yamagi Quake II", "Q2PRO"}));
-  EXPECT_EQ(toolTip().first, "Original Quake II (no other engine detected)");
+  EXPECT_EQ(toolTip().first, "Original Quake II (no other engine detected)" + starts());
   EXPECT_EQ(toolTip().second, commandLine(state));
 
   engineItemChosen(launcher, kAutomaticEngineItem + 2);  // Yamagi Quake II
   EXPECT_EQ(readBytes("tvnFiles/engine.txt"), "yquake2\r\n");
   EXPECT_EQ(shownMenu()[4], "Yamagi Quake II *");
-  EXPECT_EQ(toolTip().first, "Yamagi Quake II (chosen)");
+  EXPECT_EQ(toolTip().first, "Yamagi Quake II (chosen)" + starts());
   const std::string line = engineCommandLine(state, *findEngine("yquake2"));
   EXPECT_EQ(toolTip().second, line);
   EXPECT_NE(line.find("+set hostname \"\\\"My Server\\\"\""), std::string::npos) << line;
@@ -78,7 +88,7 @@ TEST_F(EngineMenuTest, TheEngineChosenIsSavedCheckedAndUsedEverywhere) {
   engineItemChosen(launcher, kAutomaticEngineItem);
   EXPECT_EQ(readBytes("tvnFiles/engine.txt"), "automatic\r\n");
   EXPECT_EQ(shownMenu()[2], "| Automatic *");
-  EXPECT_EQ(toolTip().first, "Original Quake II (no other engine detected)");
+  EXPECT_EQ(toolTip().first, "Original Quake II (no other engine detected)" + starts());
 }
 
 TEST_F(EngineMenuTest, ARefusedNameIsInTheToolTipAndAChoiceNotSavedIsTold) {
@@ -97,7 +107,7 @@ TEST_F(EngineMenuTest, ARefusedNameIsInTheToolTipAndAChoiceNotSavedIsTold) {
   engineItemChosen(launcher, kAutomaticEngineItem + 2);
   EXPECT_EQ(host.messages.back(),
             "Tavrin Fragstart can't write the file " + at("tvnFiles/engine.txt") + ".");
-  EXPECT_EQ(toolTip().first, "Q2PRO (chosen)");
+  EXPECT_EQ(toolTip().first, "Q2PRO (chosen)" + starts());
 }
 
 TEST_F(EngineMenuTest, GameFolderComesLastWhereItIsOfferedAndIsNoEngine) {
@@ -186,6 +196,35 @@ TEST_F(GameFolderSwitchTest, NothingChangesForTheSameFolderOneThatCannotBeEntere
     EXPECT_EQ(readBytes("tvnFiles/settings.tvn"), settings);
   }
 }
+
+#ifndef _WIN32
+// Without Quake2.exe the engine's own program is started: the tool tip names it, and the line
+// names it as the launch runs it; with nothing to start, it says so instead of a line.
+TEST_F(EngineMenuTest, TheToolTipNamesTheEnginesProgram) {
+  ASSERT_TRUE(removeFile("Quake2.exe"));
+  makeDir("bin");
+  const testing::ScopedEnvironmentVariable path("PATH", at("bin"));
+  installStandIn("bin", "q2ded");
+  launcher.engineInUse.reset();  // as a launch or a choice in the menu would
+  EXPECT_EQ(toolTip().first, "Yamagi Quake II (detected from q2ded)" + starts(at("bin/q2ded")));
+  const std::string line = engineCommandLine(state, *findEngine("yquake2"));
+  EXPECT_EQ(toolTip().second, "q2ded" + line.substr(std::string("Quake2.exe").size()));
+  copyCommandLine(launcher);
+  EXPECT_EQ(host.copied, Lines{toolTip().second});
+
+  installStandIn("", "quake2");
+  engineItemChosen(launcher, kAutomaticEngineItem + 2);  // Yamagi Quake II
+  EXPECT_EQ(toolTip().first, "Yamagi Quake II (chosen)" + starts("quake2"));
+  EXPECT_EQ(toolTip().second.rfind("./quake2 +set dedicated 0 ", 0), 0u) << toolTip().second;
+
+  engineItemChosen(launcher, kAutomaticEngineItem + 3);  // Q2PRO
+  EXPECT_EQ(toolTip().first, "Q2PRO (chosen)");
+  EXPECT_EQ(toolTip().second,
+            "Tavrin Fragstart found no game to start: it looked for Quake2.exe, q2pro and q2proded "
+            "in " +
+                dir() + " and on PATH.");
+}
+#endif
 
 }  // namespace
 }  // namespace tfp::logic

@@ -189,8 +189,9 @@ class LaunchExtrasTest : public QObject {
     MainWindow& w = startAndShow(program);
     const QString tip = element(&w, "Picture2")->toolTip();
     QCOMPARE(element(&w, "Picture3")->toolTip(), tip);
-    // The engine in use first, then the command line.
-    QCOMPARE(tip.section('\n', 0, 0), QString("Original Quake II (no other engine detected)"));
+    // The engine in use and the program it starts first, then the command line.
+    QCOMPARE(tip.section('\n', 0, 0),
+             "Original Quake II (no other engine detected) starts " + dir.path("Quake2.exe"));
     const QStringList arguments = argumentsOf(tip.section('\n', 1, 1));
     // And how the keyboard reaches the button, on a line of its own.
     QCOMPARE(tip.section('\n', 2), QString(logic::kLaunchKeyHint));

@@ -1,5 +1,6 @@
 #include "support/files.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -45,9 +46,9 @@ std::string readFile(const fs::path& path) {
   return content.str();
 }
 
-bool installStandIn(const fs::path& gameDir, std::string& error) {
+bool installStandIn(const fs::path& folder, std::string& error, const std::string& name) {
   std::error_code failed;
-  const fs::path game = gameDir / "Quake2.exe";
+  const fs::path game = folder / name;
   fs::copy_file(STANDIN_GAME_PATH, game, fs::copy_options::overwrite_existing, failed);
   if (!failed) fs::permissions(game, fs::perms(0755), failed);
   if (failed) error = std::string(STANDIN_GAME_PATH) + ": " + failed.message();
@@ -82,5 +83,24 @@ std::vector<std::string> lastArguments(const std::string& log) {
   }
   return arguments;
 }
+
+#ifndef _WIN32
+ScopedEnvironmentVariable::ScopedEnvironmentVariable(const char* name, const std::string& value)
+    : name_(name) {
+  if (const char* old = std::getenv(name)) {
+    wasSet_ = true;
+    old_ = old;
+  }
+  ::setenv(name, value.c_str(), 1);
+}
+
+ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
+  if (wasSet_) {
+    ::setenv(name_.c_str(), old_.c_str(), 1);
+  } else {
+    ::unsetenv(name_.c_str());
+  }
+}
+#endif
 
 }  // namespace tfp::testing

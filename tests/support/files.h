@@ -26,9 +26,10 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes);
 // The file's bytes; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 
-// Copies the stand-in game into `gameDir` as Quake2.exe, executable; on failure, false with the
-// reason in `error`.
-bool installStandIn(const std::filesystem::path& gameDir, std::string& error);
+// Copies the stand-in game into `folder` as `name` (by default as Quake2.exe), executable; on
+// failure, false with the reason in `error`.
+bool installStandIn(const std::filesystem::path& folder, std::string& error,
+                    const std::string& name = "Quake2.exe");
 
 // The arguments the stand-in game logged for its last run, without the program's own name.
 std::vector<std::string> lastArguments(const std::string& log);
@@ -37,5 +38,21 @@ std::vector<std::string> lastArguments(const std::string& log);
 // seconds. `pause` waits between two looks (by default 10 ms of sleep).
 std::string waitForStandInLog(const std::filesystem::path& gameDir, int runs = 1,
                               const std::function<void()>& pause = {});
+
+#ifndef _WIN32
+// Sets an environment variable (PATH, for one) while it lives, and puts the old value back.
+class ScopedEnvironmentVariable {
+ public:
+  ScopedEnvironmentVariable(const char* name, const std::string& value);
+  ~ScopedEnvironmentVariable();
+  ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+  ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+
+ private:
+  std::string name_;
+  bool wasSet_ = false;
+  std::string old_;
+};
+#endif
 
 }  // namespace tfp::testing

@@ -49,9 +49,11 @@ void LauncherTest::startUp() {
   launcher.modListFocusGained();
 }
 
-void LauncherTest::installStandIn() {
+void LauncherTest::installStandIn(const std::string& folder, const std::string& name) {
   std::string error;
-  ASSERT_TRUE(tfp::testing::installStandIn(fsPath(dir()), error)) << error;
+  ASSERT_TRUE(
+      tfp::testing::installStandIn(fsPath(folder.empty() ? dir() : at(folder)), error, name))
+      << error;
 }
 
 std::string LauncherTest::standInLog(int runs) const {

@@ -46,8 +46,9 @@ class LauncherTest : public GameDirTest {
   std::vector<std::string> recordFileLines(const std::string& mod) const;
   // The start-up as the program runs it: the load sequence, then the mod list takes the focus.
   void startUp();
-  // Copies the stand-in game into the game directory as Quake2.exe.
-  void installStandIn();
+  // Copies the stand-in game into the game directory (or a folder inside it) as Quake2.exe (or
+  // under another name).
+  void installStandIn(const std::string& folder = "", const std::string& name = "Quake2.exe");
   // The stand-in's log once it holds `runs` complete runs (waits at most a few seconds).
   std::string standInLog(int runs = 1) const;
 

@@ -66,11 +66,7 @@ void engineItemChosen(Launcher& launcher, std::size_t item) {
 }
 
 std::string launchToolTip(Launcher& launcher) {
-  const EngineChoice choice = launchEngine(launcher);
-  const std::string refusal = launchRefusal(launcher.state, *choice.engine);
-  return engineSummary(choice) + '\n' +
-         (refusal.empty() ? engineCommandLine(launcher.state, *choice.engine) : refusal) + '\n' +
-         kLaunchKeyHint;
+  return launchSummary(launcher) + '\n' + kLaunchKeyHint;
 }
 
 }  // namespace tfp::logic

@@ -107,8 +107,7 @@ bool saveStartScript(Launcher& launcher, const std::string& path) {
   // No script of a launch that the launch itself refuses.
   const EngineProfile& engine = *launchEngine(launcher).engine;
   if (launchRefused(launcher, engine)) return false;
-  const std::string problem =
-      saveStartScript(launcher.platform, engineCommandLine(launcher.state, engine), path);
+  const std::string problem = saveStartScript(launcher.platform, launchCommandLine(launcher), path);
   if (problem.empty()) return true;
   launcher.host.messageBox(problem);
   return false;
