@@ -181,15 +181,23 @@ std::string usage(const std::string& program) {
          "       [--print-command | --start-server | --save-start-script FILE]\n"
          "Starts Tavrin Fragstart Pro, a launcher for Quake II servers, in the game directory\n"
          "(the current directory, or DIR). Without an option it opens its window.\n"
+#ifndef _WIN32
+         "Started outside a game directory, the window works in the Quake II folder chosen\n"
+         "before, or asks for it once.\n"
+#endif
          "\n"
-         "  --game-dir DIR    the Quake II directory, which holds Quake2.exe and tvnFiles\n"
+         "  --game-dir DIR    the Quake II directory, which holds baseq2 and tvnFiles\n"
          "  --print-command   print the command line that START SERVER would run for the saved\n"
          "                    setup (the selected mod, map or cycle, and their settings)\n"
          "  --start-server    run that launch: write maps.txt and start the game, without a "
          "window\n"
-         "  --engine NAME     the engine behind Quake2.exe, whose command line to use:\n"
+         "  --engine NAME     the engine whose command line to use:\n"
          "                    classic, yquake2 or q2pro (else the one chosen in the window,\n"
          "                    else the one detected, else classic)\n"
+#ifndef _WIN32
+         "                    and, when there is no Quake2.exe, whose program to start\n"
+         "                    (quake2 or q2ded, q2pro or q2proded; from DIR, else from PATH)\n"
+#endif
          "  --save-start-script FILE\n"
          "                    save a script that starts the game with that command line, as\n"
          "                    \"Save start script...\" does (a .cmd on Windows, a .sh elsewhere)\n"
