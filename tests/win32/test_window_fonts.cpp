@@ -13,8 +13,34 @@
 namespace tfp::win32::testing {
 namespace {
 
-// A line of the windows' face at 96 dpi, in pixels: a box lower than two of them holds one line.
-constexpr int kLinePixels = 13;
+// How much a text in the font darkens a white ground.
+long ink(HFONT font, const std::wstring& text) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = 1000;
+  info.bmiHeader.biHeight = -80;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
+  RECT all = {0, 0, 1000, 80};
+  ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+  HGDIOBJ oldFont = ::SelectObject(dc, font);
+  ::SetTextColor(dc, RGB(0, 0, 0));
+  ::SetBkMode(dc, TRANSPARENT);
+  ::TextOutW(dc, 2, 2, text.c_str(), static_cast<int>(text.size()));
+  ::GdiFlush();
+  long dark = 0;
+  const auto* pixel = static_cast<const unsigned char*>(bits);
+  for (int i = 0; i < 1000 * 80; ++i) dark += 255 - pixel[4 * i + 1];  // the green of each
+  ::SelectObject(dc, oldFont);
+  ::SelectObject(dc, oldBitmap);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(dc);
+  return dark;
+}
 
 class WindowFontsTest : public Win32ViewTest, public ::testing::WithParamInterface<UINT> {
  protected:
@@ -49,6 +75,18 @@ class WindowFontsTest : public Win32ViewTest, public ::testing::WithParamInterfa
       ::GetTextFaceW(dc, LF_FACESIZE, face);
       EXPECT_EQ(metrics.tmWeight >= FW_BOLD, row.bold) << name << " in " << narrow(face);
       EXPECT_EQ(metrics.tmUnderlined != 0, row.underline) << name;
+      if (row.bold) {
+        // Bold shows: its strokes cover more of the screen than the regular weight's.
+        LOGFONTW regular = {};
+        ::GetObjectW(font, sizeof(regular), &regular);
+        regular.lfWeight = FW_NORMAL;
+        HFONT regularFont = ::CreateFontIndirectW(&regular);
+        const std::wstring sample = row.text.empty() ? L"Bold and regular" : widen(row.text);
+        const long boldInk = ink(font, sample);
+        const long regularInk = ink(regularFont, sample);
+        ::DeleteObject(regularFont);
+        EXPECT_GT(boldInk, regularInk * 115 / 100) << name << " in " << narrow(face);
+      }
       const auto width = [dc](std::string_view piece) {
         const std::wstring wide = widen(piece);
         SIZE size = {};
@@ -70,12 +108,25 @@ class WindowFontsTest : public Win32ViewTest, public ::testing::WithParamInterfa
           line.erase(line.find_last_not_of(' ') + 1);
           EXPECT_LE(width(line), boxWidth) << seen << ": \"" << line << "\" is cut";
         }
-        EXPECT_LE(static_cast<int>(lines.size()) * metrics.tmHeight, boxHeight)
+        // No line is cut above its baseline.
+        EXPECT_LE((static_cast<int>(lines.size()) - 1) * metrics.tmHeight + metrics.tmAscent,
+                  boxHeight)
             << seen << ": " << lines.size() << " lines, the last cut";
-        const int boxAt96 = MulDiv(boxHeight, 96, static_cast<int>(window.dpi()));
-        if (text.find('\n') == std::string::npos && boxAt96 < 2 * kLinePixels) {
-          EXPECT_EQ(lines.size(), 1u) << seen << ": wraps";
+        // It breaks into as many lines as in the windows' own face at 96 dpi.
+        HFONT classic =
+            ::CreateFontW(-11, 0, 0, 0, row.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                          DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                          DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+        ::SelectObject(dc, classic);
+        wchar_t classicFace[LF_FACESIZE] = {};
+        ::GetTextFaceW(dc, LF_FACESIZE, classicFace);
+        if (narrow(classicFace) == forms::kFontFamily) {
+          const std::size_t classicLines =
+              logic::wrapLines(text, forms::toPixels(row.place).width, width).size();
+          EXPECT_EQ(lines.size(), classicLines) << seen << ": wraps";
         }
+        ::SelectObject(dc, font);
+        ::DeleteObject(classic);
       }
       ::SelectObject(dc, old);
     }
