@@ -9,13 +9,13 @@
 namespace tfp::qt {
 namespace {
 
-QString& fontFamily() {
-  static QString family = qText(forms::kFontFamily);
-  return family;
-}
+// The windows' bitmap face from Debian's fonts-wine, which fontconfig does not list.
+constexpr const char* kClassicFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
-// The scalable stand-in for the window font where the original face is missing.
-constexpr const char* kScalableFamily = "Liberation Sans";
+bool systemHas(std::string_view family) {
+  if (family == "Sans Serif") return true;  // Qt's name for the system's plain sans-serif
+  return QFontDatabase::families().contains(qText(family));
+}
 
 }  // namespace
 
@@ -50,26 +50,21 @@ QString fieldStyleSheet(const QColor& background, const QColor& text) {
 }
 
 void loadWindowFont() {
-  if (QFontDatabase::families().contains(fontFamily())) return;
-  // Debian's fonts-wine ships a faithful free one that fontconfig does not list. It holds only
-  // bitmaps for 96 dpi, so a high-DPI screen gets a scalable face of the same proportions.
-  if (qApp->devicePixelRatio() <= 1.0) {
-    const int id = QFontDatabase::addApplicationFont("/usr/share/wine/fonts/ms_sans_serif.ttf");
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty()) {
-      fontFamily() = families.first();
-      return;
-    }
+  // Its bitmaps serve 96 dpi only: a scaled screen never uses it.
+  if (qApp->devicePixelRatio() <= 1.0 && !systemHas(forms::kFontFamily)) {
+    QFontDatabase::addApplicationFont(kClassicFaceFile);
   }
-  fontFamily() =
-      QFontDatabase::families().contains(kScalableFamily) ? kScalableFamily : "Sans Serif";
+}
+
+logic::Face windowFace(double scale, bool bold) {
+  // Qt draws the bitmap face in its one weight only.
+  return logic::windowFace(scale, bold, {systemHas, false});
 }
 
 QFont windowFont(bool bold, bool underline) {
-  QFont font(fontFamily());
-  // A scalable stand-in is a little wider than the original face: it is set a little smaller.
-  font.setPointSizeF(fontFamily() == kScalableFamily ? forms::kFontPointSize - 0.5
-                                                     : forms::kFontPointSize);
+  const logic::Face face = windowFace(qApp->devicePixelRatio(), bold);
+  QFont font(qText(face.family));
+  font.setPointSizeF(face.pointSize);
   font.setBold(bold);
   font.setUnderline(underline);
   font.setStyleHint(QFont::SansSerif);

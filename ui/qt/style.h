@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "forms/forms.h"
+#include "logic/window_faces.h"
 
 class QWidget;
 
@@ -28,10 +29,13 @@ QString qText(std::string_view text);
 // darker shade of its background.
 QString fieldStyleSheet(const QColor& background, const QColor& text);
 
-// "MS Sans Serif" 8.25 pt, loaded from the system's fonts when it lacks the family; a plain
-// sans-serif when neither exists.
+// The font of the windows' texts at the application's scale: "MS Sans Serif" 8.25 pt at 100 %, a
+// scalable face where the bitmap face cannot be drawn (logic::windowFace decides).
 QFont windowFont(bool bold = false, bool underline = false);
-// Loads the font once; called before the first window is made.
+// The face of a text at `scale` device pixels per logical pixel, from the faces Qt has.
+logic::Face windowFace(double scale, bool bold);
+// Loads the bitmap face from Debian's fonts-wine where the system lacks it, once, before the first
+// window.
 void loadWindowFont();
 
 // Makes `window` the form's window: a fixed-size tool window without minimise and maximise

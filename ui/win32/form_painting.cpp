@@ -2,8 +2,11 @@
 // controls' colours, and the fonts and brushes they share.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "logic/text_wrap.h"
+#include "logic/window_faces.h"
 #include "win32/form_window.h"
 #include "win32/images.h"
 #include "win32/pixels.h"
@@ -27,6 +30,28 @@ void dottedFrame(HDC dc, const RECT& frame, COLORREF dots, COLORREF gaps) {
   ::SetBkColor(dc, oldBack);
   ::DeleteObject(pattern);
   ::DeleteObject(bits);
+}
+
+int CALLBACK noteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;  // one is enough
+}
+
+// Whether the system has a face of the family; asked once per family.
+bool systemHas(std::string_view family) {
+  static std::map<std::string, bool, std::less<>> known;
+  const auto noted = known.find(family);
+  if (noted != known.end()) return noted->second;
+  LOGFONTW wanted = {};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  const std::wstring name = widen(family);
+  name.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  bool found = false;
+  HDC screen = ::GetDC(nullptr);
+  ::EnumFontFamiliesExW(screen, &wanted, noteFamily, reinterpret_cast<LPARAM>(&found), 0);
+  ::ReleaseDC(nullptr, screen);
+  known.emplace(std::string(family), found);
+  return found;
 }
 
 }  // namespace
@@ -235,14 +260,21 @@ HFONT FormWindow::font(bool bold, bool underline) {
   const int key = (bold ? 2 : 0) + (underline ? 1 : 0);
   const auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
-  // The classic face at 96 dpi; a TrueType sans serif of the same proportions where it is scaled.
-  const wchar_t* face = dpi_ <= 96 ? L"MS Sans Serif" : L"Tahoma";
-  const int height = -static_cast<int>(std::lround(forms::kFontPointSize * dpi_ / 72.0));
+  // Windows draws the bitmap face bold by thickening its strokes.
+  const logic::Face face = logic::windowFace(dpi_ / 96.0, bold, {systemHas, true});
+  // "Sans Serif" names no face here: the empty name takes the system's sans-serif by the pitch.
+  const std::wstring family = face.family == "Sans Serif" ? std::wstring() : widen(face.family);
+  const int height = -static_cast<int>(std::lround(face.pointSize * dpi_ / 72.0));
   HFONT made = ::CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, family.c_str());
   fonts_[key] = made;
   return made;
+}
+
+HFONT FormWindow::fontOf(std::string_view name) {
+  const int i = indexOf(name);
+  return i == kNone ? nullptr : font(row(i).bold, row(i).underline);
 }
 
 void FormWindow::dropFonts() {

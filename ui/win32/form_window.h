@@ -59,6 +59,8 @@ class FormWindow {
   bool shownLit(std::string_view name) const;
   // The text the tool tip control holds for a painted element (empty: none).
   std::string toolTipText(std::string_view name) const;
+  // The font an element's text is set in, at the window's dpi.
+  HFONT fontOf(std::string_view name);
   // Whether the image button's hover image is shown.
   bool hoverVisible() const { return shownVisible(keys::kImageButtonHover); }
 

@@ -1,0 +1,149 @@
+// The windows' texts in the fonts they are shown in, at the scale the test runs at (CTest runs it
+// at 100 % and, with QT_SCALE_FACTOR=2, at 200 %): every text of the window tables fits its box
+// without an unplanned line break, and bold texts are set in a face that is bold.
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <utility>
+
+#include "qt/form_window.h"
+#include "qt/main_window.h"
+#include "qt/program.h"
+#include "qt/style.h"
+#include "qt/window_host.h"
+#include "view_fixture.h"
+
+namespace tfp::qt {
+
+using testing::GameDir;
+using testing::record;
+using testing::startAndShow;
+
+namespace {
+
+// How much a text in the font darkens the screen, drawn as the screen draws it at `scale`.
+int ink(const QFont& font, const QString& text, double scale) {
+  QImage image(QSize(600, 60) * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(2, 40), text);
+  painter.end();
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) dark += 255 - qGray(image.pixel(x, y));
+  }
+  return dark;
+}
+
+Qt::Alignment alignmentOf(const forms::Element& row) {
+  return row.align == forms::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+}  // namespace
+
+class WindowFontsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static FormWindow* windowOf(Program& program, Window which) {
+    if (which == Window::Main) return &program.mainWindow();
+    program.host().showWindow(which);
+    return static_cast<FormWindow*>(program.host().dialog(which));
+  }
+
+ private slots:
+  void theScaleIsTheOneAskedFor() {
+    const double asked = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+    QCOMPARE(qApp->devicePixelRatio(), asked);
+  }
+
+  void everyTextFitsItsBoxAndBoldIsBold_data() {
+    QTest::addColumn<int>("window");
+    QTest::newRow("main window") << int(Window::Main);
+    QTest::newRow("add map") << int(Window::AddMap);
+    QTest::newRow("add mod") << int(Window::AddMod);
+    QTest::newRow("edit mod") << int(Window::EditMod);
+    QTest::newRow("help") << int(Window::Help);
+    QTest::newRow("credits") << int(Window::Credits);
+  }
+  void everyTextFitsItsBoxAndBoldIsBold() {
+    QFETCH(int, window);
+    GameDir dir;
+    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
+    dir.writeLines("tvnFiles/ctf.tvn", record("ctf"));
+    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});  // the mod selected, to edit
+    Program program;
+    startAndShow(program);
+    FormWindow* shown = windowOf(program, static_cast<Window>(window));
+    QVERIFY(shown);
+    const double scale = qApp->devicePixelRatio();
+    // The windows' face at 100 %, where the system has it: the look the tables were made for.
+    QFont classic(qText(forms::kFontFamily));
+    classic.setPointSizeF(forms::kFontPointSize);
+    const bool haveClassic = QFontInfo(classic).family() == classic.family();
+    for (const forms::Element& row : shown->form().elements) {
+      if (row.kind != forms::Kind::Label && row.kind != forms::Kind::Button) continue;
+      const QByteArray name(row.name.data(), static_cast<int>(row.name.size()));
+      QWidget* widget = shown->widget(row.name);
+      QVERIFY2(widget, name);
+      const QFont font = widget->font();
+      const QFontInfo shownFace(font);
+      // The face Qt found is the one chosen for this scale, in the weight the table says.
+      const logic::Face chosen = windowFace(scale, row.bold);
+      if (chosen.family != "Sans Serif") QCOMPARE(shownFace.family(), qText(chosen.family));
+      QVERIFY2(shownFace.bold() == row.bold, name + " " + shownFace.family().toUtf8());
+      if (row.bold) {
+        // Bold shows: its strokes cover more of the screen than the regular weight's.
+        QFont regular = font;
+        regular.setBold(false);
+        const QString sample = row.text.empty() ? "Bold and regular" : qText(row.text);
+        const int boldInk = ink(font, sample, scale);
+        const int regularInk = ink(regular, sample, scale);
+        QVERIFY2(boldInk > regularInk * 1.15, name + ": " + QByteArray::number(boldInk) +
+                                                  " against " + QByteArray::number(regularInk));
+      }
+      QVERIFY2(font.underline() == row.underline, name);
+      if (row.text.empty()) continue;
+      const QString text = qText(row.text);
+      const QFontMetricsF metrics(font, widget);
+      if (row.kind == forms::Kind::Button) {
+        QVERIFY2(metrics.horizontalAdvance(text) <= widget->width(), name);
+        continue;
+      }
+
+      // The label breaks its text as QLabel does: at spaces, within its width.
+      const QRectF box(QPointF(0, 0), QSizeF(widget->size()));
+      const auto linesIn = [&](const QFontMetricsF& m) {
+        const QRectF used = m.boundingRect(QRectF(0, 0, box.width(), 100000),
+                                           int(alignmentOf(row)) | Qt::TextWordWrap, text);
+        return std::make_pair(used, qRound(used.height() / m.lineSpacing()));
+      };
+      const auto [used, lines] = linesIn(metrics);
+      const QByteArray seen =
+          name + " \"" + text.toUtf8() + "\" needs " + QByteArray::number(used.width()) + " x " +
+          QByteArray::number(used.height()) + " in " + QByteArray::number(box.width()) + " x " +
+          QByteArray::number(box.height()) + ", " + shownFace.family().toUtf8() + " " +
+          QByteArray::number(shownFace.pointSizeF());
+      QVERIFY2(used.width() <= box.width(), seen);
+      // No line is cut above its baseline.
+      QVERIFY2((lines - 1) * metrics.lineSpacing() + metrics.ascent() <= box.height(), seen);
+      // It breaks into as many lines as in the windows' own face at 100 %.
+      if (haveClassic) {
+        const int classicLines = linesIn(QFontMetricsF(classic)).second;
+        QVERIFY2(lines == classicLines, seen + ": " + QByteArray::number(lines) + " lines, not " +
+                                            QByteArray::number(classicLines));
+      }
+    }
+  }
+};
+
+}  // namespace tfp::qt
+
+QTEST_MAIN(tfp::qt::WindowFontsTest)
+#include "test_window_fonts.moc"
