@@ -36,28 +36,6 @@ void PrintTo(const Read& read, std::ostream* os) {
   *os << "{role " << read.role << ", \"" << read.name << "\"}";
 }
 
-LONG msaaRole(forms::AccessibleRole role) {
-  switch (role) {
-    case forms::AccessibleRole::Button:
-      return ROLE_SYSTEM_PUSHBUTTON;
-    case forms::AccessibleRole::CheckBox:
-      return ROLE_SYSTEM_CHECKBUTTON;
-    case forms::AccessibleRole::TextBox:
-      return ROLE_SYSTEM_TEXT;
-    case forms::AccessibleRole::List:
-      return ROLE_SYSTEM_LIST;
-    case forms::AccessibleRole::Link:
-      return ROLE_SYSTEM_LINK;
-    case forms::AccessibleRole::Label:
-      return ROLE_SYSTEM_STATICTEXT;
-    case forms::AccessibleRole::Panel:
-      return ROLE_SYSTEM_GROUPING;
-    case forms::AccessibleRole::Decoration:
-      break;
-  }
-  return 0;
-}
-
 // What the table says a screen reader reads in the window as it opens: every element but the
 // decorations.
 std::vector<Read> expectedOf(const forms::Form& form) {

@@ -15,28 +15,6 @@
 namespace tfp::win32 {
 namespace {
 
-LONG msaaRole(forms::AccessibleRole role) {
-  switch (role) {
-    case forms::AccessibleRole::Button:
-      return ROLE_SYSTEM_PUSHBUTTON;
-    case forms::AccessibleRole::CheckBox:
-      return ROLE_SYSTEM_CHECKBUTTON;
-    case forms::AccessibleRole::TextBox:
-      return ROLE_SYSTEM_TEXT;
-    case forms::AccessibleRole::List:
-      return ROLE_SYSTEM_LIST;
-    case forms::AccessibleRole::Link:
-      return ROLE_SYSTEM_LINK;
-    case forms::AccessibleRole::Label:
-      return ROLE_SYSTEM_STATICTEXT;
-    case forms::AccessibleRole::Panel:
-      return ROLE_SYSTEM_GROUPING;
-    case forms::AccessibleRole::Decoration:
-      break;
-  }
-  return ROLE_SYSTEM_GRAPHIC;
-}
-
 bool isSelf(const VARIANT& child) {
   return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
@@ -197,6 +175,28 @@ class SpokenObject final : public IAccessible {
 };
 
 }  // namespace
+
+LONG msaaRole(forms::AccessibleRole role) {
+  switch (role) {
+    case forms::AccessibleRole::Button:
+      return ROLE_SYSTEM_PUSHBUTTON;
+    case forms::AccessibleRole::CheckBox:
+      return ROLE_SYSTEM_CHECKBUTTON;
+    case forms::AccessibleRole::TextBox:
+      return ROLE_SYSTEM_TEXT;
+    case forms::AccessibleRole::List:
+      return ROLE_SYSTEM_LIST;
+    case forms::AccessibleRole::Link:
+      return ROLE_SYSTEM_LINK;
+    case forms::AccessibleRole::Label:
+      return ROLE_SYSTEM_STATICTEXT;
+    case forms::AccessibleRole::Panel:
+      return ROLE_SYSTEM_GROUPING;
+    case forms::AccessibleRole::Decoration:
+      break;
+  }
+  return ROLE_SYSTEM_GRAPHIC;
+}
 
 std::string FormWindow::spokenName(int index) const {
   return forms::accessibleName(form_, row(index),

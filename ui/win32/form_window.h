@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "check.h"
+#include "forms/accessibility.h"
 #include "forms/element_keys.h"
 #include "logic/dialog_logic.h"
 #include "logic/form_geometry.h"
@@ -21,6 +22,10 @@
 #include "win32/util.h"
 
 namespace tfp::win32 {
+
+// The role a Windows screen reader is told (MSAA's ROLE_SYSTEM_...) for a role of the window
+// tables; a decoration is a graphic.
+LONG msaaRole(forms::AccessibleRole role);
 
 class FormWindow {
  public:
