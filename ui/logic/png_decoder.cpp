@@ -1,11 +1,9 @@
 #include "logic/png_decoder.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <cstring>
-
+#include <emmintrin.h>
 #include <zlib.h>
+
+#include <cstring>
 
 namespace tfp::logic {
 namespace {
@@ -37,14 +35,40 @@ std::uint32_t bigEndian(const std::uint8_t* p) {
          (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
 }
 
-// The Paeth predictor, written without branches: the neighbour nearest to left + up - upLeft,
-// ties going to left, then up.
-inline std::uint8_t paeth(int left, int up, int upLeft) {
-  const int toLeft = std::abs(up - upLeft);
-  const int toUp = std::abs(left - upLeft);
-  const int toUpLeft = std::abs(left + up - 2 * upLeft);
-  const int upOrUpLeft = toUp <= toUpLeft ? up : upLeft;
-  return static_cast<std::uint8_t>(toLeft <= toUp && toLeft <= toUpLeft ? left : upOrUpLeft);
+// Undoes the Paeth filter of a row of 3- or 4-byte pixels a pixel at a time, the pixel's bytes side
+// by side in 16-bit lanes: each byte gets the neighbour nearest to left + up - upLeft (ties going
+// to left, then up). The left neighbour is the byte just made, so the pixels go one after another.
+template <std::size_t n>
+void undoPaeth(std::uint8_t* row, const std::uint8_t* up, std::size_t rowBytes) {
+  const __m128i zero = _mm_setzero_si128();
+  const auto load = [&](const std::uint8_t* p) {
+    std::uint32_t bytes = 0;
+    std::memcpy(&bytes, p, n);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bytes)), zero);
+  };
+  const auto absolute = [&](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
+  const auto choose = [](__m128i mask, __m128i ifSet, __m128i otherwise) {
+    return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, otherwise));
+  };
+  __m128i left = zero;
+  __m128i upLeft = zero;  // both 0 before the first pixel
+  for (std::size_t x = 0; x < rowBytes; x += n) {
+    const __m128i above = load(up + x);
+    const __m128i towardsUp = _mm_sub_epi16(above, upLeft);
+    const __m128i towardsLeft = _mm_sub_epi16(left, upLeft);
+    const __m128i toLeft = absolute(towardsUp);  // |left + up - upLeft - left|
+    const __m128i toUp = absolute(towardsLeft);
+    const __m128i toUpLeft = absolute(_mm_add_epi16(towardsUp, towardsLeft));
+    const __m128i nearest = _mm_min_epi16(toUpLeft, _mm_min_epi16(toLeft, toUp));
+    __m128i predicted = choose(_mm_cmpeq_epi16(nearest, toUp), above, upLeft);
+    predicted = choose(_mm_cmpeq_epi16(nearest, toLeft), left, predicted);
+    const __m128i made =
+        _mm_and_si128(_mm_add_epi16(load(row + x), predicted), _mm_set1_epi16(0xFF));
+    const auto bytes = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(made, made)));
+    std::memcpy(row + x, &bytes, n);
+    left = made;
+    upLeft = above;
+  }
 }
 
 // Undoes each row's filter in place; false for an unknown filter.
@@ -69,8 +93,11 @@ bool unfilter(std::vector<std::uint8_t>& raw, std::size_t rowBytes, int height, 
         for (std::size_t x = n; x < rowBytes; ++x) row[x] += (row[x - n] + up[x]) / 2;
         break;
       case 4:
-        for (std::size_t x = 0; x < n; ++x) row[x] += up[x];  // the predictor of 0, up, 0
-        for (std::size_t x = n; x < rowBytes; ++x) row[x] += paeth(row[x - n], up[x], up[x - n]);
+        if (n == 4) {
+          undoPaeth<4>(row, up, rowBytes);
+        } else {
+          undoPaeth<3>(row, up, rowBytes);
+        }
         break;
       default:
         return false;
