@@ -15,7 +15,9 @@
 
 namespace tfp::qt {
 
+using testing::addEveryWindowRow;
 using testing::GameDir;
+using testing::openWindow;
 using testing::record;
 using testing::startAndShow;
 
@@ -59,23 +61,8 @@ void walk(QAccessibleInterface* node, QMap<QString, QAccessibleInterface*>& foun
 class AccessibilityTest : public QObject {
   Q_OBJECT
 
- private:
-  static FormWindow* windowOf(Program& program, Window which) {
-    if (which == Window::Main) return &program.mainWindow();
-    program.host().showWindow(which);
-    return static_cast<FormWindow*>(program.host().dialog(which));
-  }
-
  private slots:
-  void theTreeHoldsEveryElementWithItsRoleAndName_data() {
-    QTest::addColumn<int>("window");
-    QTest::newRow("main window") << int(Window::Main);
-    QTest::newRow("add map") << int(Window::AddMap);
-    QTest::newRow("add mod") << int(Window::AddMod);
-    QTest::newRow("edit mod") << int(Window::EditMod);
-    QTest::newRow("help") << int(Window::Help);
-    QTest::newRow("credits") << int(Window::Credits);
-  }
+  void theTreeHoldsEveryElementWithItsRoleAndName_data() { addEveryWindowRow(); }
   void theTreeHoldsEveryElementWithItsRoleAndName() {
     QFETCH(int, window);
     GameDir dir;
@@ -87,7 +74,7 @@ class AccessibilityTest : public QObject {
     dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
     Program program;
     startAndShow(program);
-    FormWindow* shown = windowOf(program, static_cast<Window>(window));
+    FormWindow* shown = openWindow(program, static_cast<Window>(window));
     QVERIFY(shown);
     const forms::Form& form = shown->form();
 

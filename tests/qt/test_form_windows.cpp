@@ -22,7 +22,9 @@
 
 namespace tfp::qt {
 
+using testing::addEveryWindowRow;
 using testing::GameDir;
+using testing::openWindow;
 using testing::record;
 using testing::startAndShow;
 
@@ -95,11 +97,6 @@ class FormWindowsTest : public QObject {
 
  private:
   // The window of the row's form: the main window, or a dialog opened over it.
-  static FormWindow* windowOf(Program& program, Window which) {
-    if (which == Window::Main) return &program.mainWindow();
-    program.host().showWindow(which);
-    return static_cast<FormWindow*>(program.host().dialog(which));
-  }
 
   // How an element looks in its window: its place, and a check box's focus frame around it.
   static QImage lookOf(FormWindow* window, std::string_view name) {
@@ -112,15 +109,7 @@ class FormWindowsTest : public QObject {
   }
 
  private slots:
-  void everyElementIsBuiltFromItsRow_data() {
-    QTest::addColumn<int>("window");
-    QTest::newRow("main window") << int(Window::Main);
-    QTest::newRow("add map") << int(Window::AddMap);
-    QTest::newRow("add mod") << int(Window::AddMod);
-    QTest::newRow("edit mod") << int(Window::EditMod);
-    QTest::newRow("help") << int(Window::Help);
-    QTest::newRow("credits") << int(Window::Credits);
-  }
+  void everyElementIsBuiltFromItsRow_data() { addEveryWindowRow(); }
   void everyElementIsBuiltFromItsRow() {
     QFETCH(int, window);
     GameDir dir;
@@ -129,7 +118,7 @@ class FormWindowsTest : public QObject {
     dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});  // the mod selected, to edit
     Program program;
     startAndShow(program);
-    FormWindow* shown = windowOf(program, static_cast<Window>(window));
+    FormWindow* shown = openWindow(program, static_cast<Window>(window));
     QVERIFY(shown);
     const forms::Form& form = forms::formOf(static_cast<Window>(window));
     QCOMPARE(&shown->form(), &form);
@@ -177,7 +166,6 @@ class FormWindowsTest : public QObject {
     }
   }
 
-  // The shapes are the window's background to its image button, as its own surface is.
   void everyFocusedElementShowsItsFocus_data() {
     QTest::addColumn<int>("window");
     QTest::newRow("main window") << int(Window::Main);
@@ -196,7 +184,7 @@ class FormWindowsTest : public QObject {
     dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});  // the mod loaded: all on
     Program program;
     startAndShow(program);
-    FormWindow* shown = windowOf(program, static_cast<Window>(window));
+    FormWindow* shown = openWindow(program, static_cast<Window>(window));
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowActive(shown));
     const auto ring = logic::tabRing(shown->form(), [shown](const forms::Element& row) {
@@ -237,7 +225,7 @@ class FormWindowsTest : public QObject {
     dir.writeLines("tvnFiles/settings.tvn", {"-1", "-1", "", "S"});
     Program program;
     startAndShow(program);
-    FormWindow* shown = windowOf(program, static_cast<Window>(window));
+    FormWindow* shown = openWindow(program, static_cast<Window>(window));
     QVERIFY(QTest::qWaitForWindowActive(shown));
     const std::string_view opensWith = shown->form().focus;
     QTRY_COMPARE(QApplication::focusWidget(), shown->widget(opensWith));
@@ -246,6 +234,7 @@ class FormWindowsTest : public QObject {
     QVERIFY(lookOf(shown, opensWith) != focused);
   }
 
+  // The shapes are the window's background to its image button, as its own surface is.
   void aShapeIsBackgroundToTheImageButton() {
     GameDir dir;
     Program program;
@@ -275,8 +264,8 @@ class FormWindowsTest : public QObject {
       for (const qreal ratio : {1.0, 1.25, 2.0}) {
         const int scale = ratio > 1.0 ? 2 : 1;
         const QPixmap pixmap = imagePixmap(image, ratio);
-        const QByteArray what = QByteArray(info.stem.data(), info.stem.size()) + " at " +
-                                QByteArray::number(ratio);
+        const QByteArray what =
+            QByteArray(info.stem.data(), info.stem.size()) + " at " + QByteArray::number(ratio);
         QVERIFY2(!pixmap.isNull(), what);
         QCOMPARE(pixmap.size(), QSize(info.width, info.height) * scale);
         QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(info.width, info.height));

@@ -18,7 +18,9 @@
 
 namespace tfp::qt {
 
+using testing::addEveryWindowRow;
 using testing::GameDir;
+using testing::openWindow;
 using testing::record;
 using testing::startAndShow;
 
@@ -50,28 +52,13 @@ Qt::Alignment alignmentOf(const forms::Element& row) {
 class WindowFontsTest : public QObject {
   Q_OBJECT
 
- private:
-  static FormWindow* windowOf(Program& program, Window which) {
-    if (which == Window::Main) return &program.mainWindow();
-    program.host().showWindow(which);
-    return static_cast<FormWindow*>(program.host().dialog(which));
-  }
-
  private slots:
   void theScaleIsTheOneAskedFor() {
     const double asked = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
     QCOMPARE(qApp->devicePixelRatio(), asked);
   }
 
-  void everyTextFitsItsBoxAndBoldIsBold_data() {
-    QTest::addColumn<int>("window");
-    QTest::newRow("main window") << int(Window::Main);
-    QTest::newRow("add map") << int(Window::AddMap);
-    QTest::newRow("add mod") << int(Window::AddMod);
-    QTest::newRow("edit mod") << int(Window::EditMod);
-    QTest::newRow("help") << int(Window::Help);
-    QTest::newRow("credits") << int(Window::Credits);
-  }
+  void everyTextFitsItsBoxAndBoldIsBold_data() { addEveryWindowRow(); }
   void everyTextFitsItsBoxAndBoldIsBold() {
     QFETCH(int, window);
     GameDir dir;
@@ -80,7 +67,7 @@ class WindowFontsTest : public QObject {
     dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});  // the mod selected, to edit
     Program program;
     startAndShow(program);
-    FormWindow* shown = windowOf(program, static_cast<Window>(window));
+    FormWindow* shown = openWindow(program, static_cast<Window>(window));
     QVERIFY(shown);
     const double scale = qApp->devicePixelRatio();
     // The windows' face at 100 %, where the system has it: the look the tables were made for.

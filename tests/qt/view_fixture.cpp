@@ -75,6 +75,22 @@ QByteArray GameDir::waitForStandInLog() const {
   return qbytes(tfp::testing::waitForStandInLog(fsPath(path()), 1, [] { QTest::qWait(20); }));
 }
 
+FormWindow* openWindow(Program& program, Window which) {
+  if (which == Window::Main) return &program.mainWindow();
+  program.host().showWindow(which);
+  return static_cast<FormWindow*>(program.host().dialog(which));
+}
+
+void addEveryWindowRow() {
+  QTest::addColumn<int>("window");
+  QTest::newRow("main window") << int(Window::Main);
+  QTest::newRow("add map") << int(Window::AddMap);
+  QTest::newRow("add mod") << int(Window::AddMod);
+  QTest::newRow("edit mod") << int(Window::EditMod);
+  QTest::newRow("help") << int(Window::Help);
+  QTest::newRow("credits") << int(Window::Credits);
+}
+
 MainWindow& startAndShow(Program& program) {
   if (!program.start()) qFatal("the program did not start");
   MainWindow& window = program.mainWindow();

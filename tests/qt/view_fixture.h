@@ -10,7 +10,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "host.h"
+
 namespace tfp::qt {
+class FormWindow;
 class MainWindow;
 class Program;
 }  // namespace tfp::qt
@@ -19,6 +22,11 @@ namespace tfp::qt::testing {
 
 // Starts the program and waits until its main window is shown and active.
 MainWindow& startAndShow(Program& program);
+
+// The window on screen: the main window, or the dialog, opened as its button opens it.
+FormWindow* openWindow(Program& program, Window which);
+// The rows of a data-driven test over every window of the program: a column "window" (an int).
+void addEveryWindowRow();
 
 class GameDir {
  public:
