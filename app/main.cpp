@@ -1,7 +1,8 @@
 // Tavrin Fragstart Pro: it works in the Quake II directory named with --game-dir, else in the
-// current directory when that holds the game, else in the one the user chose before; started
-// anywhere else (from the desktop's menu, in the home folder) it asks for it first. The options
-// that need no window are handled before the toolkit starts, so they work without any display.
+// current directory when that holds the game or the launcher's data, else in the one the user
+// chose before; started anywhere else (from the desktop's menu, in the home folder) it asks for it
+// first. The options that need no window are handled before the toolkit starts, so they work
+// without any display.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
