@@ -391,7 +391,7 @@ std::string engineSummary(const EngineChoice& choice) {
   return title + " (no other engine detected)";
 }
 
-EngineChoice launchEngine(Launcher& launcher) {
+const EngineChoice& launchEngine(Launcher& launcher) {
   if (!launcher.engineInUse)
     launcher.engineInUse = chooseEngine(launcher.platform, launcher.engineOption);
   return *launcher.engineInUse;
@@ -408,7 +408,7 @@ std::string launchCommandLine(Launcher& launcher) {
 }
 
 std::string launchSummary(Launcher& launcher) {
-  const EngineChoice choice = launchEngine(launcher);
+  const EngineChoice& choice = launchEngine(launcher);
   const std::string refusal = launchRefusal(launcher.state, *choice.engine);
   if (!launcher.platform.startsEnginePrograms()) {
     return engineSummary(choice) + '\n' + (refusal.empty() ? launchCommandLine(launcher) : refusal);

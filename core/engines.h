@@ -139,8 +139,9 @@ EngineChoice chooseEngine(Platform& platform, const std::string& commandLineKey)
 std::string engineSummary(const EngineChoice& choice);
 
 // The launch's engine and line for the launcher's current state and choice; the engine is chosen
-// once, when it is first needed, and again after the user's choice changed (engineInUse).
-EngineChoice launchEngine(Launcher& launcher);
+// once, when it is first needed, and again after the user's choice changed (engineInUse); the
+// reference holds until then.
+const EngineChoice& launchEngine(Launcher& launcher);
 // The program the launch starts: the engine's, for the kind of server the state asks for.
 GameProgram launchProgram(Launcher& launcher);
 // The launch's command line: the engine's line, naming the program that is started.
