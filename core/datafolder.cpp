@@ -100,6 +100,11 @@ bool holdsInCodePage(const Platform& platform, const std::string& text) {
 }
 
 bool isSafeMapName(const Platform& platform, const std::string& name) {
+  // Map names are nearly always plain ASCII, which needs no decoding and every code page holds.
+  const auto safeAscii = [](char c) {
+    return c > ' ' && c < 0x7F && c != '+' && c != ';' && c != '"' && c != '/';
+  };
+  if (std::all_of(name.begin(), name.end(), safeAscii)) return true;
   for (std::size_t i = 0; i < name.size();) {
     const char32_t c = decodeUtf8(name, i);
     if (isControlCharacter(c) || c == ' ' || c == '+' || c == ';' || c == '"' || c == '/') {

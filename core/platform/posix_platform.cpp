@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/codepage1252.h"
@@ -221,8 +222,8 @@ std::vector<std::string> PosixPlatform::listFolder(const std::string& path) {
   DIR* folder = ::opendir(path.c_str());
   if (!folder) return names;
   while (const dirent* entry = ::readdir(folder)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
   }
   ::closedir(folder);
   return names;

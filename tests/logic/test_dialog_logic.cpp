@@ -136,7 +136,7 @@ TEST_F(DialogLogicTest, AddModRefusesNamesThatNameNoRecord) {
 // two) must travel as one argument and come back from maps.tvn as it was typed.
 TEST_F(DialogLogicTest, AddMapRefusesNamesThatCannotBeOneMapArgument) {
   const char* refused[] = {"dm7 +exec evil", "q2dm1;quit", "a+b",    "say\"hi",  "q2dm1/x y",
-                           "tab\there",      "bell\x07",   "\u03A9", "\xC2\x9D", " a / b "};
+                           "tab\there",      "bell\x07",   "del\x7F",  "\u03A9",  "\xC2\x9D", " a / b "};
   for (const char* typed : refused) {
     for (const bool byEnter : {true, false}) {
       SCOPED_TRACE(std::string(typed) + (byEnter ? " (Enter)" : " (QUIT)"));
