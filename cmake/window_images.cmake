@@ -28,3 +28,24 @@ function(tfp_rasterise_window_images out_dir generated)
   endforeach()
   set(${generated} ${pngs} PARENT_SCOPE)
 endfunction()
+
+# Sets `generated` (in the caller) to the raw images (decoded, premultiplied: see
+# ui/logic/raw_image.h) of the 100 % rasters among `pngs`, as <out_dir>/images/<stem>_100.raw.
+# The tool that writes them, raw-image, is built for the machine that builds.
+function(tfp_raw_window_images out_dir pngs generated)
+  set(raws)
+  foreach(png IN LISTS pngs)
+    get_filename_component(name ${png} NAME_WE)
+    if(NOT name MATCHES "_100$")
+      continue()
+    endif()
+    set(raw ${out_dir}/images/${name}.raw)
+    add_custom_command(OUTPUT ${raw}
+      COMMAND raw-image ${png} ${raw}
+      DEPENDS raw-image ${png}
+      COMMENT "Decoding ${name}.png for the program's file"
+      VERBATIM)
+    list(APPEND raws ${raw})
+  endforeach()
+  set(${generated} ${raws} PARENT_SCOPE)
+endfunction()

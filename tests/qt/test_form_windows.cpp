@@ -255,7 +255,7 @@ class FormWindowsTest : public QObject {
   }
 
   // Every image is drawn from its raster at the screen's scale and paints at the image's own size;
-  // its pixels stay the pixmap's after the decoder's are gone.
+  // its pixels stay the image's after the decoder's are gone.
   void everyImageHasItsRasterAtBothScales() {
     for (int i = static_cast<int>(forms::Image::Banner);
          i <= static_cast<int>(forms::Image::HandCursor); ++i) {
@@ -263,14 +263,13 @@ class FormWindowsTest : public QObject {
       const forms::ImageInfo& info = forms::imageInfo(image);
       for (const qreal ratio : {1.0, 1.25, 2.0}) {
         const int scale = ratio > 1.0 ? 2 : 1;
-        const QPixmap pixmap = imagePixmap(image, ratio);
+        const QImage pixels = imageRaster(image, ratio);
         const QByteArray what =
             QByteArray(info.stem.data(), info.stem.size()) + " at " + QByteArray::number(ratio);
-        QVERIFY2(!pixmap.isNull(), what);
-        QCOMPARE(pixmap.size(), QSize(info.width, info.height) * scale);
-        QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(info.width, info.height));
+        QVERIFY2(!pixels.isNull(), what);
+        QCOMPARE(pixels.size(), QSize(info.width, info.height) * scale);
+        QCOMPARE(pixels.deviceIndependentSize(), QSizeF(info.width, info.height));
         // Some pixel of the middle row is drawn (none of the images is blank there).
-        const QImage pixels = pixmap.toImage();
         bool drawn = false;
         for (int x = 0; x < pixels.width() && !drawn; ++x) {
           drawn = qAlpha(pixels.pixel(x, pixels.height() / 2)) > 0;
@@ -278,7 +277,7 @@ class FormWindowsTest : public QObject {
         QVERIFY2(drawn, what);
       }
     }
-    QVERIFY(imagePixmap(forms::Image::None, 1.0).isNull());
+    QVERIFY(imageRaster(forms::Image::None, 1.0).isNull());
   }
 
   // Ctrl+Return starts the server only while the launch button is enabled.

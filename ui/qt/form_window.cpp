@@ -333,11 +333,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-  const QPixmap background = imagePixmap(form_.backgroundImage, devicePixelRatioF());
+  const QImage background = imageRaster(form_.backgroundImage, devicePixelRatioF());
   if (background.isNull()) return;
   // The image at its own size from the top left, cut at the window's edges.
   QPainter painter(this);
-  painter.drawPixmap(0, 0, background);
+  painter.drawImage(0, 0, background);
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {

@@ -5,12 +5,15 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QHash>
 #include <QResource>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "logic/png_decoder.h"
+#include "logic/raw_image.h"
 #include "qt/style.h"
 #include "text.h"
 
@@ -30,45 +33,71 @@ Qt::CheckState checkState(Check value) {
 
 namespace {
 
-QString imageResource(forms::Image image, int percent) {
-  return ":/images/" + qText(forms::imageInfo(image).stem) + "_" + QString::number(percent) +
-         ".png";
+QString imageResource(const forms::ImageInfo& info, const char* suffix) {
+  return ":/images/" + qText(info.stem) + suffix;
+}
+
+// The image at 100 %, painted from the program's file where its raw pixels lie.
+QImage rasterAt100(const forms::ImageInfo& info) {
+  const QResource resource(imageResource(info, "_100.raw"));
+  if (resource.compressionAlgorithm() != QResource::NoCompression) {
+    // Only if the build compressed it after all: then the pixels are copied out.
+    const QByteArray bytes = resource.uncompressedData();
+    const auto view = logic::readRawImage(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size()));
+    if (!view) return {};
+    return QImage(view->pixels, view->width, view->height, view->width * 4,
+                  QImage::Format_ARGB32_Premultiplied)
+        .copy();
+  }
+  const auto view = logic::readRawImage(resource.data(), static_cast<std::size_t>(resource.size()));
+  if (!view) return {};
+  const QImage pixels(view->pixels, view->width, view->height, view->width * 4,
+                      QImage::Format_ARGB32_Premultiplied);
+  // The image reads its pixels 32 bits at a time.
+  return reinterpret_cast<std::uintptr_t>(view->pixels) % 4 == 0 ? pixels : pixels.copy();
+}
+
+// The image at 200 %, decoded when it is first shown and kept.
+QImage rasterAt200(forms::Image image, const forms::ImageInfo& info) {
+  static QHash<int, QImage> decodedImages;
+  const auto kept = decodedImages.constFind(static_cast<int>(image));
+  if (kept != decodedImages.constEnd()) return *kept;
+  const QByteArray bytes = QResource(imageResource(info, "_200.png")).uncompressedData();
+  std::optional<logic::DecodedImage> decoded =
+      logic::decodePng(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                       static_cast<std::size_t>(bytes.size()));
+  if (!decoded) return {};
+  logic::premultiplyAlpha(decoded->bgra);
+  // The image owns the decoded pixels.
+  auto* pixels = new std::vector<std::uint8_t>(std::move(decoded->bgra));
+  QImage raster(
+      pixels->data(), decoded->width, decoded->height, decoded->width * 4,
+      QImage::Format_ARGB32_Premultiplied,
+      [](void* owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, pixels);
+  raster.setDevicePixelRatio(2);
+  decodedImages.insert(static_cast<int>(image), raster);
+  return raster;
 }
 
 }  // namespace
 
-QPixmap imagePixmap(forms::Image image, qreal devicePixelRatio) {
+QImage imageRaster(forms::Image image, qreal devicePixelRatio) {
   if (image == forms::Image::None) return {};
-  const int scale = devicePixelRatio > 1.0 ? 2 : 1;
-  const QString name = imageResource(image, 100 * scale);
-  // Each raster is decoded once, when it is first shown.
-  QPixmap pixmap;
-  if (QPixmapCache::find(name, &pixmap)) return pixmap;
-  const QByteArray bytes = QResource(name).uncompressedData();
-  const std::optional<logic::DecodedImage> decoded =
-      logic::decodePng(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                       static_cast<std::size_t>(bytes.size()));
-  if (!decoded) return {};
-  // The image owns the decoded pixels (the pixmap may keep them as they are).
-  auto* pixels = new std::vector<std::uint8_t>(std::move(decoded->bgra));
-  QImage pixelImage(
-      pixels->data(), decoded->width, decoded->height, decoded->width * 4, QImage::Format_ARGB32,
-      [](void* owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, pixels);
-  pixmap = QPixmap::fromImage(std::move(pixelImage));
-  pixmap.setDevicePixelRatio(scale);
-  QPixmapCache::insert(name, pixmap);
-  return pixmap;
+  const forms::ImageInfo& info = forms::imageInfo(image);
+  return devicePixelRatio > 1.0 ? rasterAt200(image, info) : rasterAt100(info);
 }
 
 QIcon imageIcon(forms::Image image) {
   // The raster at 100 % is larger than any window icon a desktop draws; the one at 200 % would
   // only cost decoding while the program starts.
-  return QIcon(imagePixmap(image, 1.0));
+  return QIcon(QPixmap::fromImage(imageRaster(image, 1.0)));
 }
 
 QCursor imageCursor(forms::Image image) {
   const forms::ImageInfo& info = forms::imageInfo(image);
-  return QCursor(imagePixmap(image, qApp->devicePixelRatio()), info.hotX, info.hotY);
+  return QCursor(QPixmap::fromImage(imageRaster(image, qApp->devicePixelRatio())), info.hotX,
+                 info.hotY);
 }
 
 void ClickTracker::press(const QMouseEvent* event) {
@@ -91,11 +120,11 @@ void Picture::setImage(forms::Image image) {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-  const QPixmap pixmap = imagePixmap(image_, devicePixelRatioF());
-  if (pixmap.isNull()) return;
+  const QImage pixels = imageRaster(image_, devicePixelRatioF());
+  if (pixels.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QSizeF natural = pixmap.deviceIndependentSize();
+  const QSizeF natural = pixels.deviceIndependentSize();
   QRectF target = rect();
   if (fit_ == forms::Fit::NaturalSize) {
     target = QRectF(QPointF(0, 0), natural);
@@ -105,7 +134,7 @@ void Picture::paintEvent(QPaintEvent*) {
     target = QRectF(QPointF(0, 0), size);
     target.moveCenter(QRectF(rect()).center());
   }
-  painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+  painter.drawImage(target, pixels, QRectF(pixels.rect()));
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

@@ -1,9 +1,10 @@
-// Small widgets the windows are made of: SVG pictures, clickable labels, single-line text boxes,
+// Small widgets the windows are made of: pictures, clickable labels, single-line text boxes,
 // shapes, and list views that mirror a ListBox.
 #pragma once
 
 #include <QAbstractListModel>
 #include <QCursor>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,8 +23,8 @@ Qt::CheckState checkState(Check value);
 
 // One of the windows' images for a screen of that device pixel ratio: its raster drawn at 200 % on
 // a screen above 100 %, else at 100 %, which paints at the image's own size in either case; a
-// null pixmap for none.
-QPixmap imagePixmap(forms::Image image, qreal devicePixelRatio);
+// null image for none.
+QImage imageRaster(forms::Image image, qreal devicePixelRatio);
 // The image as a window's icon.
 QIcon imageIcon(forms::Image image);
 // A pointer made of one of the windows' images, with the image's hot spot.
