@@ -28,54 +28,63 @@ char32_t nextFolded(const std::string& s, std::size_t& i) {
   }
 }
 
-// The text folded character by character, as UTF-8: UTF-8 keeps the order of the characters, so
-// comparing two keys byte by byte is comparing their texts ignoring case.
-std::string foldedKey(const std::string& s) {
-  std::string key;
-  key.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
+// The first eight bytes of the text folded character by character, as UTF-8, as one number that
+// orders as they do (missing bytes are 0, so a text orders before the longer texts it begins).
+// UTF-8 keeps the order of the characters, so these numbers order as the texts do ignoring case,
+// as far as they go.
+std::uint64_t foldedPrefix(const std::string& s) {
+  std::uint64_t prefix = 0;
+  int bytes = 0;
+  const auto append = [&](unsigned char byte) {
+    if (bytes == 8) return;
+    prefix = prefix << 8 | byte;
+    ++bytes;
+  };
+  for (std::size_t i = 0; i < s.size() && bytes < 8;) {
     const char c = s[i];
     if (static_cast<unsigned char>(c) < 0x80) {
-      key += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+      append(static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
       ++i;
     } else {
-      appendUtf8(key, nextFolded(s, i));
+      std::string folded;
+      appendUtf8(folded, nextFolded(s, i));
+      for (const char byte : folded) append(static_cast<unsigned char>(byte));
     }
   }
-  return key;
+  return bytes == 0 ? 0 : prefix << (8 * (8 - bytes));
 }
 
-// The first eight bytes of a key as one number that orders as they do (missing bytes are 0, so
-// a key orders before the longer keys it begins).
-std::uint64_t keyPrefix(const std::string& key) {
-  std::uint64_t prefix = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+// Puts items[order[k]] at k, for every k, by following the permutation's cycles: no item is
+// copied and nothing is allocated. `order` is used up.
+void permute(std::vector<std::string>& items, std::vector<std::size_t>& order) {
+  for (std::size_t start = 0; start < items.size(); ++start) {
+    if (order[start] == start) continue;
+    std::string held = std::move(items[start]);
+    std::size_t at = start;
+    while (order[at] != start) {
+      const std::size_t from = order[at];
+      items[at] = std::move(items[from]);
+      order[at] = at;
+      at = from;
+    }
+    items[at] = std::move(held);
+    order[at] = at;
   }
-  return prefix;
 }
 
-// A stable sort that folds each name once, not at every comparison, and moves only indexes. Most
-// comparisons are decided by the keys' first bytes, compared as numbers.
+// A stable sort that moves only indexes, then each item once. Most comparisons are decided by the
+// folded texts' first bytes, compared as numbers; only texts that share them are compared whole.
 void sortIgnoringCase(std::vector<std::string>& items) {
-  std::vector<std::string> keys;
   std::vector<std::uint64_t> prefixes;
-  keys.reserve(items.size());
   prefixes.reserve(items.size());
-  for (const std::string& item : items) {
-    keys.push_back(foldedKey(item));
-    prefixes.push_back(keyPrefix(keys.back()));
-  }
+  for (const std::string& item : items) prefixes.push_back(foldedPrefix(item));
   std::vector<std::size_t> order(items.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     if (prefixes[a] != prefixes[b]) return prefixes[a] < prefixes[b];
-    return keys[a] < keys[b];
+    return lessIgnoringCase(items[a], items[b]);
   });
-  std::vector<std::string> sorted;
-  sorted.reserve(items.size());
-  for (const std::size_t index : order) sorted.push_back(std::move(items[index]));
-  items.swap(sorted);
+  permute(items, order);
 }
 
 }  // namespace
@@ -114,6 +123,10 @@ void ListBox::addItems(std::vector<std::string> items) {
     return;
   }
   sortIgnoringCase(items);
+  if (items_.empty()) {
+    items_ = std::move(items);
+    return;
+  }
   // New items equal to the selected one go after it, so only the smaller ones move it.
   const int shift = selected_ < 0
                         ? 0

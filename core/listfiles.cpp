@@ -1,5 +1,6 @@
 #include "listfiles.h"
 
+#include <algorithm>
 #include <new>
 
 #include "datafolder.h"
@@ -12,6 +13,7 @@ namespace tfp {
 
 std::vector<std::string> SlashList::split(const std::string& line) {
   std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), '/')));
   std::size_t start = 0;
   for (std::size_t slash; (slash = line.find('/', start)) != std::string::npos; start = slash + 1) {
     items.push_back(line.substr(start, slash - start));

@@ -230,8 +230,31 @@ void ListBoxModel::sync() {
   endResetModel();
 }
 
+void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+  const QPalette::ColorGroup group = !option.state.testFlag(QStyle::State_Enabled)
+                                         ? QPalette::Disabled
+                                     : option.state.testFlag(QStyle::State_Active)
+                                         ? QPalette::Active
+                                         : QPalette::Inactive;
+  const bool selected = option.state.testFlag(QStyle::State_Selected);
+  if (selected) painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+  const QWidget* view = option.widget;
+  const QStyle* style = view ? view->style() : QApplication::style();
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+  painter->save();
+  painter->setFont(option.font);
+  painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+  painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight,
+                                                  textRect.width()));
+  painter->restore();
+}
+
 ListBoxView::ListBoxView(QWidget* parent, const QColor& background, const QColor& text)
     : QListView(parent) {
+  setItemDelegate(new ListRowDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);

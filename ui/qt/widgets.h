@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QValidator>
 #include <QWidget>
 
@@ -136,6 +137,15 @@ class ListBoxModel : public QAbstractListModel {
   const ListBox& list_;
   unsigned long long seenRevision_;
   int rows_;
+};
+
+// Draws a list's rows: a line of text each, on the highlight when selected. It draws them as the
+// toolkit's own delegate does with the style's text margin, for a fraction of its work.
+class ListRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
 };
 
 // A single-selection list view over a ListBox, which it shows once it is given one.
