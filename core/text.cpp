@@ -25,10 +25,14 @@ bool isControlCharacter(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-std::string withoutControlCharacters(const std::string& text) {
-  std::string kept;
+std::string withoutControlCharacters(std::string text) {
+  // Printable ASCII, most of any text, is kept as it is, with no copy.
+  const auto printable = [](char c) { return c >= 0x20 && c < 0x7F; };
+  const auto first = std::find_if_not(text.begin(), text.end(), printable);
+  if (first == text.end()) return text;
+  std::string kept(text.begin(), first);
   kept.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
+  for (std::size_t i = kept.size(); i < text.size();) {
     // A run of printable ASCII, most of any text, goes over in one piece.
     const std::size_t start = i;
     while (i < text.size() && text[i] >= 0x20 && text[i] < 0x7F) ++i;
@@ -42,9 +46,11 @@ std::string withoutControlCharacters(const std::string& text) {
   return kept;
 }
 
-std::string singleLineInput(const std::string& text) {
+std::string singleLineInput(std::string text) {
   // Two searches for one character each run far faster than one for either of two.
-  return withoutControlCharacters(text.substr(0, std::min(text.find('\r'), text.find('\n'))));
+  const std::size_t end = std::min(text.find('\r'), text.find('\n'));
+  if (end != std::string::npos) text.resize(end);
+  return withoutControlCharacters(std::move(text));
 }
 
 std::string singleLineEdit(const std::string& text, std::size_t& cursor) {

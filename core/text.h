@@ -20,12 +20,12 @@ char lowerAscii(char c);
 bool isControlCharacter(char32_t c);
 
 // The text without control characters of any kind (malformed UTF-8 is kept as it is).
-std::string withoutControlCharacters(const std::string& text);
+std::string withoutControlCharacters(std::string text);
 
 // What a value may hold, wherever it comes from (typed, pasted, read from a data file): its first
 // line only (up to the first CR or LF), without control characters. Every reader and writer of
 // values, the command line and the start scripts apply this one rule.
-std::string singleLineInput(const std::string& text);
+std::string singleLineInput(std::string text);
 
 // What a single-line text box keeps of an edit that left `text` with the cursor at byte `cursor`
 // (just after what was typed or pasted): of the text before the cursor its first line, of the text

@@ -42,6 +42,9 @@ TEST(SingleLineInputTest, KeepsTheFirstLineWithoutControlCharacters) {
        "c\x7F",
        "abc"},
       {" spaced \xC3\xA9 ", " spaced \xC3\xA9 "},  // spaces and other characters stay
+      {"q2\xC2\x9D"
+       "dm1\xC3\xA9\x1B",
+       "q2dm1\xC3\xA9"},  // C1 and C0 controls after printable text
   };
   for (const auto& c : cases) EXPECT_EQ(singleLineInput(c.typed), c.kept) << c.typed;
 }
