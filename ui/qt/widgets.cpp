@@ -246,9 +246,14 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   painter->save();
   painter->setFont(option.font);
   painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-  painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight,
-                                                  textRect.width()));
+  // The text on one line, its middle at the row's; cut with an ellipsis only when it is too long.
+  const QFontMetrics& metrics = option.fontMetrics;
+  const QString text = index.data().toString();
+  const int baseline = textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent();
+  painter->drawText(QPoint(textRect.left(), baseline),
+                    metrics.horizontalAdvance(text) <= textRect.width()
+                        ? text
+                        : metrics.elidedText(text, Qt::ElideRight, textRect.width()));
   painter->restore();
 }
 
