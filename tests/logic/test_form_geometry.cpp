@@ -3,8 +3,10 @@
 // window go.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "logic/form_geometry.h"
 
@@ -251,6 +253,35 @@ TEST(FormGeometry, APictureFitsItsImage) {
     SCOPED_TRACE(r.what);
     EXPECT_EQ(imagePlace(place, r.fit, r.image, r.dpi), r.drawn);
   }
+}
+
+// Every image is drawn at its own size (twice it at 200 %), so it is never resampled, in both
+// programs. The mode tabs show the tab images, and an image button either of its images.
+TEST(FormGeometry, EveryPictureDrawsItsImageAtTheImagesOwnSize) {
+  const forms::Image tabImages[] = {forms::Image::TabSingleActive, forms::Image::TabSingleInactive,
+                                    forms::Image::TabCycleActive, forms::Image::TabCycleInactive};
+  int pictures = 0;
+  for (const Window window : {Window::Main, Window::AddMap, Window::AddMod, Window::EditMod,
+                               Window::Help, Window::Credits}) {
+    for (const forms::Element& element : forms::formOf(window).elements) {
+      if (element.kind != Kind::Picture) continue;
+      std::vector<forms::Image> images(std::begin(tabImages), std::end(tabImages));
+      if (element.image != forms::Image::None) images = {element.image};
+      for (const forms::Image image : images) {
+        const forms::ImageInfo& info = forms::imageInfo(image);
+        for (const unsigned dpi : {96u, 192u}) {
+          SCOPED_TRACE(std::string(element.name) + " showing " + std::string(info.stem) + " at " +
+                       std::to_string(dpi));
+          const PixelRect drawn =
+              imagePlace(scaleRect(element.place, dpi), element.fit, {info.width, info.height}, dpi);
+          EXPECT_EQ(drawn.width(), scalePixels(info.width, dpi));
+          EXPECT_EQ(drawn.height(), scalePixels(info.height, dpi));
+        }
+      }
+      ++pictures;
+    }
+  }
+  EXPECT_GE(pictures, 10);
 }
 
 }  // namespace

@@ -576,18 +576,18 @@ const ImageInfo& imageInfo(Image image) {
   static const ImageInfo kNone{};
   static const ImageInfo kImages[] = {
       {"banner", 484, 116},
-      {"frame", 181, 312},
-      {"emblem", 193, 195},
-      {"start_server_dark", 180, 37},
-      {"start_server_lit", 180, 37},
-      {"quit_dark", 116, 37},
-      {"quit_lit", 116, 37},
-      {"tab_single_active", 24, 89},
-      {"tab_single_inactive", 24, 89},
-      {"tab_cycle_active", 24, 89},
-      {"tab_cycle_inactive", 24, 89},
+      {"frame", 197, 336},
+      {"emblem", 230, 220},
+      {"start_server_dark", 185, 38},
+      {"start_server_lit", 185, 38},
+      {"quit_dark", 121, 39},
+      {"quit_lit", 121, 39},
+      {"tab_single_active", 23, 85},
+      {"tab_single_inactive", 23, 85},
+      {"tab_cycle_active", 23, 85},
+      {"tab_cycle_inactive", 23, 85},
       {"dialog_background", 299, 244},
-      {"name_picture", 360, 111},
+      {"name_picture", 249, 73},
       {"hand_cursor", 32, 32, 6, 0},  // the hot spot at the fingertip
   };
   const auto index = static_cast<std::size_t>(image);

@@ -104,8 +104,8 @@ enum class Image {
 
 struct ImageInfo {
   std::string_view stem;  // the file's name in assets/images without ".svg"; empty for None
-  int width = 0;          // in pixels
-  int height = 0;
+  int width = 0;          // in pixels: the size it is shown at in its window at 100 %, so that
+  int height = 0;         // it is drawn as it was rasterised, never resampled
   int hotX = 0;  // a pointer's hot spot, in pixels from the top left
   int hotY = 0;
 };

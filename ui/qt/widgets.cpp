@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "logic/form_geometry.h"
 #include "logic/png_decoder.h"
 #include "logic/raw_image.h"
 #include "qt/style.h"
@@ -122,19 +123,19 @@ void Picture::setImage(forms::Image image) {
 void Picture::paintEvent(QPaintEvent*) {
   const QImage pixels = imageRaster(image_, devicePixelRatioF());
   if (pixels.isNull()) return;
+  const forms::ImageInfo& info = forms::imageInfo(image_);
+  // The place the picture's fit gives the image, in the widget's own pixels (of 96 per inch).
+  const logic::PixelRect place = logic::imagePlace({0, 0, width(), height()}, fit_,
+                                                   {info.width, info.height}, 96);
+  const QRect target(place.left, place.top, place.width(), place.height());
   QPainter painter(this);
+  // Smoothing only matters where the raster is scaled: on screens between 100 % and 200 %.
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QSizeF natural = pixels.deviceIndependentSize();
-  QRectF target = rect();
-  if (fit_ == forms::Fit::NaturalSize) {
-    target = QRectF(QPointF(0, 0), natural);
-  } else if (fit_ == forms::Fit::KeepAspectCentred) {
-    QSizeF size = natural;
-    size.scale(target.size(), Qt::KeepAspectRatio);
-    target = QRectF(QPointF(0, 0), size);
-    target.moveCenter(QRectF(rect()).center());
+  if (target.size() == QSize(info.width, info.height)) {
+    painter.drawImage(target.topLeft(), pixels);
+  } else {
+    painter.drawImage(target, pixels);
   }
-  painter.drawImage(target, pixels, QRectF(pixels.rect()));
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
