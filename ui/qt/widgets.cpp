@@ -129,11 +129,12 @@ void Picture::paintEvent(QPaintEvent*) {
                                                    {info.width, info.height}, 96);
   const QRect target(place.left, place.top, place.width(), place.height());
   QPainter painter(this);
-  // Smoothing only matters where the raster is scaled: on screens between 100 % and 200 %.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (target.size() == QSize(info.width, info.height)) {
+    // Unscaled (unsmoothed), the raster engine blends the image row by row as it is.
     painter.drawImage(target.topLeft(), pixels);
   } else {
+    // Scaled, on screens between 100 % and 200 %: smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, pixels);
   }
 }
