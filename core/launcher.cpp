@@ -1,5 +1,7 @@
 #include "launcher.h"
 
+#include "listfiles.h"
+
 #include "maptitles.h"
 #include "modrecord.h"
 

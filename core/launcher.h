@@ -13,6 +13,8 @@
 
 namespace tfp {
 
+class ListFilesPreload;
+
 class Launcher : public StateListener {  // Q2M
  public:
   Launcher(Platform& platform, Host& host);
@@ -31,6 +33,8 @@ class Launcher : public StateListener {  // Q2M
   // launch's line again, looks nothing up); a choice in the window, and each launch
   // where an engine's own program may be started, choose again.
   std::optional<EngineChoice> engineInUse;
+  // The list files read ahead while the window was built, for the load sequence to use once.
+  std::unique_ptr<ListFilesPreload> listPreload;
 
   // The mod list gains or loses the input focus.
   void modListFocusGained();  // List2_GotFocus

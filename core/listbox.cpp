@@ -141,6 +141,15 @@ void ListBox::addItems(std::vector<std::string> items) {
                      items_.end(), lessIgnoringCase);
 }
 
+void ListBox::addItemsOf(ListBox other) {
+  if (items_.empty() && order_ == other.order_) {
+    ++revision_;
+    items_ = std::move(other.items_);
+    return;
+  }
+  addItems(std::move(other.items_));
+}
+
 void ListBox::removeItem(int index) {
   if (index < 0 || index >= count()) return;
   ++revision_;

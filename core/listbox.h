@@ -36,6 +36,9 @@ class ListBox {
   void addItem(const std::string& item);
   // The same as adding each in turn, in O(n log n) for n items.
   void addItems(std::vector<std::string> items);
+  // The same as adding the other list's items; when this list is empty and orders as the other
+  // does, they are taken as they stand, in O(1).
+  void addItemsOf(ListBox other);
   // Removing the selected item leaves nothing selected.
   void removeItem(int index);
   void clear();

@@ -1,7 +1,9 @@
 #include "listfiles.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
+#include <utility>
 
 #include "datafolder.h"
 #include "launcher.h"
@@ -34,22 +36,73 @@ void makeDataFolder(Platform& platform) {
   platform.makeDirectory(DataFolder::kName);
 }
 
-void loadListFile(Platform& platform, const std::string& path, ListBox& list) {
+ListFilesPreload::ListFilesPreload(Platform& platform, std::vector<File> files)
+    : reading_(std::async(std::launch::async, [&platform, files = std::move(files)] {
+        std::vector<Parsed> parsed;
+        for (const File& file : files) {
+          auto line = readFirstLine(platform, file.path);
+          if (!line) continue;
+          ListBox list(file.order);
+          list.addItems(SlashList::split(*line));
+          parsed.push_back({file.path, std::move(*line), std::move(list)});
+        }
+        return parsed;
+      })) {}
+
+ListFilesPreload::~ListFilesPreload() {
+  if (reading_.valid()) reading_.wait();
+}
+
+std::optional<ListBox> ListFilesPreload::take(const std::string& path, const std::string& line) {
+  if (!parsed_) {
+    try {
+      parsed_ = reading_.get();
+    } catch (const std::exception&) {
+      parsed_.emplace();  // the reading failed (no memory left): every file is parsed anew
+    }
+  }
+  for (Parsed& file : *parsed_) {
+    if (file.path != path || file.line != line) continue;
+    std::optional<ListBox> list = std::move(file.list);
+    file.path.clear();  // taken
+    return list;
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<ListFilesPreload> preloadListFiles(Platform& platform, const Q2MState& state) {
+  const auto orderOf = [](const ListBox& list) {
+    return list.isSorted() ? ListBox::Order::Sorted : ListBox::Order::Insertion;
+  };
+  return std::make_unique<ListFilesPreload>(
+      platform, std::vector<ListFilesPreload::File>{
+                    {DataFolder::mapsList(platform), orderOf(state.mapList)},
+                    {DataFolder::modsList(platform), orderOf(state.modList)}});
+}
+
+void loadListFile(Platform& platform, const std::string& path, ListBox& list,
+                  ListFilesPreload* preload) {
   const auto line = readFirstLine(platform, path);
   if (!line) return;
   try {
+    if (preload) {
+      if (std::optional<ListBox> parsed = preload->take(path, *line)) {
+        list.addItemsOf(std::move(*parsed));
+        return;
+      }
+    }
     list.addItems(SlashList::split(*line));
   } catch (const std::bad_alloc&) {
     // Too many items for the memory there is: the list stays as it was.
   }
 }
 
-void loadMapList(Platform& platform, Q2MState& state) {
-  loadListFile(platform, DataFolder::mapsList(platform), state.mapList);
+void loadMapList(Platform& platform, Q2MState& state, ListFilesPreload* preload) {
+  loadListFile(platform, DataFolder::mapsList(platform), state.mapList, preload);
 }
 
-void loadModList(Platform& platform, Q2MState& state) {
-  loadListFile(platform, DataFolder::modsList(platform), state.modList);
+void loadModList(Platform& platform, Q2MState& state, ListFilesPreload* preload) {
+  loadListFile(platform, DataFolder::modsList(platform), state.modList, preload);
 }
 
 void loadCycleList(Platform& platform, Q2MState& state) {

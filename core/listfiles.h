@@ -1,6 +1,8 @@
 // The list files maps.tvn, mods.tvn and mapcycle.tvn: one line, each item followed by "/".
 #pragma once
 
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,16 +25,51 @@ struct SlashList {
   static std::string join(const std::vector<std::string>& items);
 };
 
+// Reads and parses list files on a thread of its own, while the program does other things (builds
+// its window). Loading a list file then only reads its line again: when the line is the one that
+// was parsed ahead, the parsed list is taken; otherwise (the file changed in between) the line is
+// parsed as it is now. Only what the platform reads is shared with that thread.
+class ListFilesPreload {
+ public:
+  struct File {
+    std::string path;
+    ListBox::Order order;  // the order of the list it will be loaded into
+  };
+  ListFilesPreload(Platform& platform, std::vector<File> files);
+  ~ListFilesPreload();  // waits until the reading has ended
+  ListFilesPreload(const ListFilesPreload&) = delete;
+  ListFilesPreload& operator=(const ListFilesPreload&) = delete;
+
+  // The list parsed from `line` when the file at `path` was read ahead holding that first line;
+  // each file's list is taken once. Waits for the reading to end.
+  std::optional<ListBox> take(const std::string& path, const std::string& line);
+
+ private:
+  struct Parsed {
+    std::string path;
+    std::string line;
+    ListBox list;
+  };
+  std::future<std::vector<Parsed>> reading_;
+  std::optional<std::vector<Parsed>> parsed_;
+};
+
 // Makes the data folder; a failure (it exists, or cannot be made) is silent.
 void makeDataFolder(Platform& platform);  // prod1
 
 // Adds the items of the list file's first line to the list, without clearing it first. A file
-// that cannot be read, or holds no bytes, leaves the list as it was.
-void loadListFile(Platform& platform, const std::string& path, ListBox& list);
+// that cannot be read, or holds no bytes, leaves the list as it was. With a preload, a line it
+// parsed already is not parsed again.
+void loadListFile(Platform& platform, const std::string& path, ListBox& list,
+                  ListFilesPreload* preload = nullptr);
 // Loads maps.tvn into the map list.
-void loadMapList(Platform& platform, Q2MState& state);  // prod2
+void loadMapList(Platform& platform, Q2MState& state,
+                 ListFilesPreload* preload = nullptr);  // prod2
 // Loads mods.tvn into the mod list.
-void loadModList(Platform& platform, Q2MState& state);  // prod3
+void loadModList(Platform& platform, Q2MState& state,
+                 ListFilesPreload* preload = nullptr);  // prod3
+// Starts reading maps.tvn and mods.tvn ahead for the state's map and mod lists.
+std::unique_ptr<ListFilesPreload> preloadListFiles(Platform& platform, const Q2MState& state);
 // Loads mapcycle.tvn into the cycle list.
 void loadCycleList(Platform& platform, Q2MState& state);  // mapcycle
 

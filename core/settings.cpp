@@ -48,8 +48,9 @@ void loadSequence(Launcher& launcher) {
   Platform& platform = launcher.platform;
   Q2MState& s = launcher.state;
   makeDataFolder(platform);
-  loadMapList(platform, s);
-  loadModList(platform, s);
+  const std::unique_ptr<ListFilesPreload> preload = std::move(launcher.listPreload);
+  loadMapList(platform, s, preload.get());
+  loadModList(platform, s, preload.get());
   removeCyclePlaceholder(s);
   loadCycleList(platform, s);
 

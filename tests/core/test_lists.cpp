@@ -173,6 +173,31 @@ TEST_F(ListFilesTest, AnAppendThatCannotBeWrittenLeavesTheListAsItWas) {
   EXPECT_EQ(state.mapList.items(), (Items{"q2dm1", "q2dm3"}));
 }
 
+// Lists read ahead load as their files stand when they are loaded: a file that changed after it
+// was read is parsed as it is now, and a list that holds items already keeps them.
+TEST_F(ListFilesTest, ListsReadAheadLoadAsTheirFilesStandWhenLoaded) {
+  makeDataFolder(platform);
+  writeBytes("tvnFiles/maps.tvn", "q2dm2/Q2DM1//b/dropped\r\n");
+  writeBytes("tvnFiles/mods.tvn", "rocket/ctf/\r\n");
+  const auto preload = preloadListFiles(platform, state);
+  loadMapList(platform, state, preload.get());
+  loadModList(platform, state, preload.get());
+  EXPECT_EQ(state.mapList.items(), (Items{"", "b", "Q2DM1", "q2dm2"}));
+  EXPECT_EQ(state.modList.items(), (Items{"ctf", "rocket"}));
+
+  Q2MState later;
+  const auto early = preloadListFiles(platform, later);
+  EXPECT_FALSE(early->take(at("tvnFiles/mapcycle.tvn"), "")) << "waits until both were read";
+  writeBytes("tvnFiles/maps.tvn", "q2dm9/Q2DM8/\r\n");
+  later.modList.addItem("base");
+  loadMapList(platform, later, early.get());
+  loadModList(platform, later, early.get());
+  EXPECT_EQ(later.mapList.items(), (Items{"Q2DM8", "q2dm9"}));
+  EXPECT_EQ(later.modList.items(), (Items{"base", "ctf", "rocket"}));
+  // What was read ahead is taken once.
+  EXPECT_FALSE(early->take(at("tvnFiles/mods.tvn"), "rocket/ctf/"));
+}
+
 TEST_F(ListFilesTest, LoadsTenThousandNamesWellUnderASecond) {
   makeDataFolder(platform);
   Items names;

@@ -8,12 +8,15 @@
 #include "qt/session_end.h"
 #include "qt/style.h"
 #include "qt/widgets.h"
+#include "listfiles.h"
 #include "settings.h"
 
 namespace tfp::qt {
 
 Program::Program(std::unique_ptr<Platform> platform)
     : platform_(std::move(platform)), launcher_(std::make_unique<Launcher>(*platform_, host_)) {
+  // The lists are read and sorted while the font is found and the window built.
+  launcher_->listPreload = preloadListFiles(*platform_, launcher_->state);
   loadWindowFont();
   // Every window of the program shows its emblem.
   QApplication::setWindowIcon(imageIcon(forms::Image::Emblem));
