@@ -69,13 +69,18 @@ int runWithoutWindow(const tfp::Options& options) {
 // reported and the program ends at once, without the shut-down that saves the settings. The
 // window's own WM_PAINT only paints the window: its controls paint after it, so they are painted
 // too before the report. Without the probe's variable nothing changes.
-LRESULT CALLBACK reportFirstPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR data) {
-  const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
-  if (message == WM_PAINT) {
-    ::RemoveWindowSubclass(window, &reportFirstPaint, 1);
+// The probe is put in front of the window's procedure by hand: SetWindowSubclass looks its chain
+// up in a window property for each message, a call to the wine server each time under wine,
+// which the measurement would count against the program.
+const std::wstring* probePath = nullptr;
+WNDPROC mainWindowProc = nullptr;
+
+LRESULT CALLBACK reportFirstPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = ::CallWindowProcW(mainWindowProc, window, message, wParam, lParam);
+  if (message == WM_PAINT && probePath) {
     ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    tfp::win32::reportPainted(*reinterpret_cast<const std::wstring*>(data));
+    tfp::win32::reportPainted(*probePath);
+    probePath = nullptr;
     ::PostQuitMessage(0);  // the message loop ends; the settings are not saved
   }
   return result;
@@ -106,8 +111,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     tfp::win32::Program program;
     if (program.start()) {  // else another launcher runs in this folder
       if (!probe.empty()) {
-        ::SetWindowSubclass(program.mainWindow().hwnd(), &reportFirstPaint, 1,
-                            reinterpret_cast<DWORD_PTR>(&probe));
+        probePath = &probe;
+        mainWindowProc = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(program.mainWindow().hwnd(), GWLP_WNDPROC,
+                                reinterpret_cast<LONG_PTR>(&reportFirstPaint)));
       }
       code = program.run();
     }

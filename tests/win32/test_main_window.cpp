@@ -6,6 +6,7 @@
 
 #include "launch.h"
 #include "logic/form_geometry.h"
+#include "logic/launch_menu.h"
 #include "logic/main_events.h"
 #include "win32/images.h"
 #include "win32_view_fixture.h"
@@ -149,6 +150,42 @@ TEST_F(MainWindowTest, ToolTipsComeFromTheTable) {
 
 // Tab moves the focus through the controls in the table's tab order, skipping hidden and
 // disabled ones.
+// The tool tip control and its tools are made when the pointer first reaches the window, over a
+// control or over the window itself, not before: a start pays nothing for them before its first
+// paint. Made then, it holds the tips the window was given before (the launch button's).
+TEST_F(MainWindowTest, ToolTipsAreMadeWhenThePointerFirstComes) {
+  const auto toolTipWindows = [](HWND owner) {
+    struct Search {
+      HWND owner;
+      int found;
+    } search = {owner, 0};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(data);
+          wchar_t name[64] = {};
+          ::GetClassNameW(window, name, 64);
+          if (::GetWindow(window, GW_OWNER) == s->owner && lstrcmpiW(name, TOOLTIPS_CLASSW) == 0) {
+            ++s->found;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  };
+  ASSERT_NO_FATAL_FAILURE(start());
+  MainWindow& w = mainWindow();
+  EXPECT_EQ(toolTipWindows(w.hwnd()), 0) << "none at the start";
+  pressKey(w, "List2", VK_DOWN);
+  EXPECT_EQ(toolTipWindows(w.hwnd()), 0) << "a key brings none";
+  moveTo(w, "Picture2");
+  EXPECT_EQ(toolTipWindows(w.hwnd()), 1) << "the pointer over the window";
+  moveTo(w, "Command6");
+  EXPECT_EQ(toolTipWindows(w.hwnd()), 1) << "one control for the window";
+  const std::string tip = w.toolTipText("Picture2");
+  EXPECT_EQ(tip.substr(tip.rfind('\n') + 1), logic::kLaunchKeyHint);
+}
+
 TEST_F(MainWindowTest, TabFollowsTheTabOrder) {
   writeData({"0", "0", "", "S"});
   ASSERT_NO_FATAL_FAILURE(start());

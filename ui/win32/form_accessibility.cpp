@@ -222,8 +222,7 @@ void FormWindow::makeStandIns() {
     // Below the controls, which keep their tab order.
     ::SetWindowPos(element(i).standIn, HWND_BOTTOM, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::SetWindowSubclass(element(i).standIn, &FormWindow::controlProc, 1,
-                        reinterpret_cast<DWORD_PTR>(this));
+    element(i).standInClassProc = subclassChild(element(i).standIn);
   }
 }
 
@@ -237,7 +236,7 @@ LRESULT FormWindow::accessibleObject(int index, HWND window, WPARAM flags) {
   if (FAILED(::CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&standard))) ||
       !standard) {
-    return ::DefSubclassProc(window, WM_GETOBJECT, flags, static_cast<LPARAM>(OBJID_CLIENT));
+    return classProc(window, WM_GETOBJECT, flags, static_cast<LPARAM>(OBJID_CLIENT));
   }
   const forms::Element& e = row(index);
   Spoken spoken;

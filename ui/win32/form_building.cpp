@@ -38,7 +38,6 @@ bool FormWindow::create(HWND owner) {
   if (!hwnd_) return false;
   dpi_ = windowDpi(hwnd_);
   makeControls();
-  makeToolTips();
   if (dpi_ != assumed) {  // the controls are placed for the window's scale already
     size = frameSize();
     corner = centredCorner(size);
@@ -96,7 +95,7 @@ void FormWindow::makeControls() {
     if (e->kind == forms::Kind::TextBox && e->maxLength > 0) {
       ::SendMessageW(l.control, EM_LIMITTEXT, static_cast<WPARAM>(e->maxLength), 0);
     }
-    ::SetWindowSubclass(l.control, &FormWindow::controlProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    l.controlClassProc = subclassChild(l.control);
   }
 }
 
@@ -105,13 +104,8 @@ RECT FormWindow::controlPixels(int index) {
   if (row(index).kind != forms::Kind::TextBox) return place;
   // A single-line edit writes its line at its top: it is made as high as the line, and the
   // window paints the rest of the place in its colour.
-  HDC dc = ::GetDC(hwnd_);
-  HGDIOBJ old = ::SelectObject(dc, font(row(index).bold, row(index).underline));
-  TEXTMETRICW metrics = {};
-  ::GetTextMetricsW(dc, &metrics);
-  ::SelectObject(dc, old);
-  ::ReleaseDC(hwnd_, dc);
-  return toRect(logic::centredLine(toPixelRect(place), static_cast<int>(metrics.tmHeight)));
+  return toRect(
+      logic::centredLine(toPixelRect(place), lineHeight(row(index).bold, row(index).underline)));
 }
 
 }  // namespace tfp::win32

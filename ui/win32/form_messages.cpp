@@ -29,6 +29,7 @@ LRESULT CALLBACK FormWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, 
     self->onFinalDestroy();
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
   }
+  self->relayToToolTips(hwnd, message, wParam, lParam);
   return self->handle(message, wParam, lParam);
 }
 
@@ -249,26 +250,44 @@ void FormWindow::pointerAt(POINT point) {
   pointerMoved(e);
 }
 
-LRESULT CALLBACK FormWindow::controlProc(HWND c, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR, DWORD_PTR data) {
-  auto* self = reinterpret_cast<FormWindow*>(data);
-  if (message == WM_NCDESTROY) {
-    ::RemoveWindowSubclass(c, &FormWindow::controlProc, 1);
-    return ::DefSubclassProc(c, message, wParam, lParam);
+WNDPROC FormWindow::subclassChild(HWND child) {
+  ::SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  return reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+      child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::controlProc)));
+}
+
+LRESULT FormWindow::classProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) const {
+  const int i = indexOfControlId(::GetWindowLongPtrW(child, GWLP_ID));
+  WNDPROC proc = nullptr;
+  if (i != kNone) {
+    proc = child == element(i).control ? element(i).controlClassProc : element(i).standInClassProc;
   }
+  return proc ? ::CallWindowProcW(proc, child, message, wParam, lParam)
+              : ::DefWindowProcW(child, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormWindow::controlProc(HWND c, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<FormWindow*>(::GetWindowLongPtrW(c, GWLP_USERDATA));
+  if (!self) return ::DefWindowProcW(c, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {  // the child's last message: it is the window's no longer
+    const LRESULT result = self->classProc(c, message, wParam, lParam);
+    ::SetWindowLongPtrW(c, GWLP_USERDATA, 0);
+    return result;
+  }
+  self->relayToToolTips(c, message, wParam, lParam);
   if (message == WM_MOUSEMOVE && self->hwnd_) {
     POINT p = pointOf(lParam);
     ::MapWindowPoints(c, self->hwnd_, &p, 1);
     self->pointerAt(p);
   }
   const int i = self->indexOfControlId(::GetWindowLongPtrW(c, GWLP_ID));
-  if (i == kNone) return ::DefSubclassProc(c, message, wParam, lParam);
+  if (i == kNone) return self->classProc(c, message, wParam, lParam);
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
     self->makeStandIns();
     return self->accessibleObject(i, c, wParam);
   }
   // A painted element's stand-in is no control: nothing else of it is the view's.
-  if (c != self->element(i).control) return ::DefSubclassProc(c, message, wParam, lParam);
+  if (c != self->element(i).control) return self->classProc(c, message, wParam, lParam);
   if (const auto handled = self->controlMessage(self->row(i), c, message, wParam, lParam)) {
     return *handled;
   }
@@ -278,12 +297,12 @@ LRESULT CALLBACK FormWindow::controlProc(HWND c, UINT message, WPARAM wParam, LP
     case forms::Kind::Button:
       return self->buttonMessage(c, message, wParam, lParam);
     default:
-      return ::DefSubclassProc(c, message, wParam, lParam);
+      return self->classProc(c, message, wParam, lParam);
   }
 }
 
 LRESULT FormWindow::checkBoxMessage(int index, HWND c, UINT message, WPARAM wParam, LPARAM lParam) {
-  const LRESULT result = ::DefSubclassProc(c, message, wParam, lParam);
+  const LRESULT result = classProc(c, message, wParam, lParam);
   if ((message == WM_SETFOCUS || message == WM_KILLFOCUS) && hwnd_) {
     // The window draws the box's focus around it.
     const RECT frame = checkBoxFocusFrame(index);
@@ -301,7 +320,7 @@ LRESULT FormWindow::buttonMessage(HWND c, UINT message, WPARAM wParam, LPARAM lP
     ::InvalidateRect(c, nullptr, FALSE);
     return 0;
   }
-  const LRESULT result = ::DefSubclassProc(c, message, wParam, lParam);
+  const LRESULT result = classProc(c, message, wParam, lParam);
   switch (message) {
     case WM_KILLFOCUS:
       ::InvalidateRect(c, nullptr, FALSE);

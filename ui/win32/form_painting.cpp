@@ -277,9 +277,23 @@ HFONT FormWindow::fontOf(std::string_view name) {
   return i == kNone ? nullptr : font(row(i).bold, row(i).underline);
 }
 
+int FormWindow::lineHeight(bool bold, bool underline) {
+  const int key = (bold ? 2 : 0) + (underline ? 1 : 0);
+  const auto found = lineHeights_.find(key);
+  if (found != lineHeights_.end()) return found->second;
+  HDC dc = ::GetDC(hwnd_);
+  HGDIOBJ old = ::SelectObject(dc, font(bold, underline));
+  TEXTMETRICW metrics = {};
+  ::GetTextMetricsW(dc, &metrics);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(hwnd_, dc);
+  return lineHeights_[key] = static_cast<int>(metrics.tmHeight);
+}
+
 void FormWindow::dropFonts() {
   for (auto& [key, f] : fonts_) ::DeleteObject(f);
   fonts_.clear();
+  lineHeights_.clear();
 }
 
 HBRUSH FormWindow::brush(COLORREF colour) {

@@ -1,5 +1,6 @@
 // A window's tool tips: one control for the window, a tool for each control with a tip and an
-// area of the client for each painted element with one.
+// area of the client for each painted element with one. They are made when the pointer first
+// reaches the window (or when asked for), and the window hands them its mouse messages.
 #include "win32/form_window.h"
 // After <windows.h>, which it needs.
 #include <commctrl.h>
@@ -20,7 +21,13 @@ TTTOOLINFOW elementTool(HWND window, int index) {
 
 }  // namespace
 
+HWND FormWindow::toolTips() {
+  makeToolTips();
+  return toolTip_;
+}
+
 void FormWindow::makeToolTips() {
+  if (toolTip_ || !hwnd_) return;
   toolTip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
@@ -36,18 +43,45 @@ void FormWindow::makeToolTips() {
     TTTOOLINFOW tool = elementTool(hwnd_, i);
     tool.lpszText = text.data();
     if (l.control) {
-      tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+      tool.uFlags = TTF_IDISHWND;
       tool.uId = reinterpret_cast<UINT_PTR>(l.control);
       ::SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
       // A disabled control hands the pointer to the window: its tip shows there as well, for a
       // tool tip says what an element is for, whether it is on or off.
       tool.uId = elementTool(hwnd_, i).uId;
     }
-    tool.uFlags = TTF_SUBCLASS;
+    tool.uFlags = 0;
     tool.rect = toolArea(i);
     ::SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     l.hasToolRect = true;
   }
+  // The tips the view gave before the control was made.
+  for (int i = 0; i < geometry_.count(); ++i) {
+    if (element(i).toolTipGiven) applyToolTip(i);
+  }
+}
+
+void FormWindow::relayToToolTips(HWND from, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      break;
+    default:
+      return;
+  }
+  makeToolTips();
+  if (!toolTip_) return;
+  MSG relayed = {};
+  relayed.hwnd = from;
+  relayed.message = message;
+  relayed.wParam = wParam;
+  relayed.lParam = lParam;
+  ::SendMessageW(toolTip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 RECT FormWindow::toolArea(int index) const {
@@ -67,24 +101,31 @@ void FormWindow::placeToolTips() {
 
 void FormWindow::showToolTip(std::string_view name, const std::string& text) {
   const int i = indexOf(name);
-  if (i == kNone || !toolTip_) return;
+  if (i == kNone) return;
   Live& l = element(i);
-  if (l.hasToolRect && l.toolTip == text) return;
+  if (l.toolTipGiven && l.toolTip == text) return;
   l.toolTip = text;
-  std::wstring wide = widen(text);
-  TTTOOLINFOW tool = elementTool(hwnd_, i);
+  l.toolTipGiven = true;
+  applyToolTip(i);
+}
+
+void FormWindow::applyToolTip(int index) {
+  Live& l = element(index);
+  if (!toolTip_) return;  // given to the control when it is made
+  std::wstring wide = widen(l.toolTip);
+  TTTOOLINFOW tool = elementTool(hwnd_, index);
   tool.lpszText = wide.data();
   if (l.hasToolRect) {
     ::SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     return;
   }
-  tool.uFlags = TTF_SUBCLASS;
-  tool.rect = toolArea(i);
+  tool.rect = toolArea(index);
   l.hasToolRect = ::SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
 }
 
-std::string FormWindow::toolTipText(std::string_view name) const {
+std::string FormWindow::toolTipText(std::string_view name) {
   const int i = indexOf(name);
+  makeToolTips();
   if (i == kNone || !toolTip_ || !element(i).hasToolRect) return {};
   std::wstring text(8192, L'\0');
   TTTOOLINFOW tool = elementTool(hwnd_, i);

@@ -44,8 +44,9 @@ class FormWindow {
   void destroy();
 
   HWND hwnd() const { return hwnd_; }
-  // The window's tool tip control.
-  HWND toolTips() const { return toolTip_; }
+  // The window's tool tip control, made with its tools when first needed: when the pointer first
+  // reaches the window, or when asked for.
+  HWND toolTips();
   const forms::Form& form() const { return form_; }
   UINT dpi() const { return dpi_; }
   // The child window of a control element, or nullptr.
@@ -63,7 +64,7 @@ class FormWindow {
   forms::Image shownImage(std::string_view name) const;
   bool shownLit(std::string_view name) const;
   // The text the tool tip control holds for a painted element (empty: none).
-  std::string toolTipText(std::string_view name) const;
+  std::string toolTipText(std::string_view name);
   // The font an element's text is set in, at the window's dpi.
   HFONT fontOf(std::string_view name);
   // Whether the image button's hover image is shown.
@@ -151,8 +152,13 @@ class FormWindow {
     bool lit = false;
     unsigned long long listRevision = ~0ULL;
     std::string toolTip;  // a tool tip given by the view, over the table's
+    bool toolTipGiven = false;
     bool hasToolRect = false;
     HWND standIn = nullptr;  // a painted element's stand-in for screen readers
+    // The window procedures of the control's and the stand-in's classes, which controlProc hands
+    // their messages on to.
+    WNDPROC controlClassProc = nullptr;
+    WNDPROC standInClassProc = nullptr;
   };
 
   static constexpr int kNone = logic::FormGeometry::kNone;
@@ -187,8 +193,14 @@ class FormWindow {
   // The answer to WM_GETOBJECT for a control's or stand-in's own object.
   LRESULT accessibleObject(int index, HWND window, WPARAM flags);
 
-  // Tool tips (form_tool_tips.cpp), beside showToolTip and toolTipText above.
+  // Tool tips (form_tool_tips.cpp), beside showToolTip and toolTipText above. The control and
+  // its tools are made when first needed: a start pays nothing for them before the first paint.
   void makeToolTips();
+  // Gives the tool tip control the view's tip of a painted element.
+  void applyToolTip(int index);
+  // Hands a mouse message of the window or of one of its controls to the tool tip control (the
+  // tools do not subclass the windows: see controlProc).
+  void relayToToolTips(HWND from, UINT message, WPARAM wParam, LPARAM lParam);
   // Moves the painted elements' tool tip areas to their places at the window's scale.
   void placeToolTips();
   // Where an element's tip shows on the window: where it can be seen.
@@ -235,13 +247,22 @@ class FormWindow {
   // A control's text and background colours; 0 when it keeps the system's.
   LRESULT controlColours(HDC dc, HWND control);
   HFONT font(bool bold, bool underline);
+  // The height of a line of text in that font, measured once per font.
+  int lineHeight(bool bold, bool underline);
   void dropFonts();
   HBRUSH brush(COLORREF colour);
 
   // Messages (form_messages.cpp): one handler each, the answer or nullopt for the default one.
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR id, DWORD_PTR data);
+  // The controls' and stand-ins' procedure, put in front of their classes' own: the window is
+  // found from the child window's user data, and its class procedure from the child's id. (Not
+  // SetWindowSubclass, which looks its chain up in a window property for each message: a call
+  // to the wine server each time under wine.)
+  static LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+  // Puts controlProc in front of a child window's class procedure; that procedure.
+  WNDPROC subclassChild(HWND child);
+  // What the child's class does with a message.
+  LRESULT classProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) const;
   // The check boxes' and buttons' messages, for their focus.
   LRESULT checkBoxMessage(int index, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT buttonMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
@@ -285,6 +306,7 @@ class FormWindow {
   SIZE canvasSize_ = {};
   bool canvasCurrent_ = false;
   std::map<int, HFONT> fonts_;
+  std::map<int, int> lineHeights_;
   std::map<COLORREF, HBRUSH> brushes_;
   bool standInsMade_ = false;  // the painted elements' stand-ins, made when first asked for
 };
