@@ -15,8 +15,8 @@ std::uint32_t littleEndian(const std::uint8_t* bytes) {
 
 }  // namespace
 
-void premultiplyAlpha(std::vector<std::uint8_t>& bgra) {
-  for (std::size_t i = 0; i + 3 < bgra.size(); i += 4) {
+void premultiplyAlpha(std::uint8_t* bgra, std::size_t size) {
+  for (std::size_t i = 0; i + 3 < size; i += 4) {
     const unsigned alpha = bgra[i + 3];
     if (alpha == 255) continue;
     for (std::size_t c = i; c < i + 3; ++c) {

@@ -15,8 +15,12 @@
 
 namespace tfp::logic {
 
-// Multiplies each pixel's colours by its alpha, rounding to the nearest value.
-void premultiplyAlpha(std::vector<std::uint8_t>& bgra);
+// Multiplies each pixel's colours by its alpha, rounding to the nearest value, in `size` bytes of
+// blue, green, red and alpha.
+void premultiplyAlpha(std::uint8_t* bgra, std::size_t size);
+inline void premultiplyAlpha(std::vector<std::uint8_t>& bgra) {
+  premultiplyAlpha(bgra.data(), bgra.size());
+}
 
 // The raw image of a decoded one (its alpha not multiplied in yet).
 std::string rawImage(const DecodedImage& image);

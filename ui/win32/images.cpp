@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "logic/png_decoder.h"
+#include "logic/raw_image.h"
 
 namespace tfp::win32 {
 namespace {
@@ -33,14 +34,7 @@ Decoded toBitmap(const logic::DecodedImage& image, bool premultiplied) {
   if (!bitmap) return {};
   auto* to = static_cast<std::uint8_t*>(bits);
   std::memcpy(to, image.bgra.data(), image.bgra.size());
-  if (premultiplied) {
-    for (std::size_t i = 0; i < image.bgra.size(); i += 4) {
-      const unsigned alpha = to[i + 3];
-      for (std::size_t c = i; c < i + 3; ++c) {
-        to[c] = static_cast<std::uint8_t>((to[c] * alpha + 127) / 255);
-      }
-    }
-  }
+  if (premultiplied) logic::premultiplyAlpha(to, image.bgra.size());
   return {bitmap, image.width, image.height};
 }
 
