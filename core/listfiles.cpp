@@ -74,10 +74,18 @@ std::unique_ptr<ListFilesPreload> preloadListFiles(Platform& platform, const Q2M
   const auto orderOf = [](const ListBox& list) {
     return list.isSorted() ? ListBox::Order::Sorted : ListBox::Order::Insertion;
   };
-  return std::make_unique<ListFilesPreload>(
-      platform, std::vector<ListFilesPreload::File>{
-                    {DataFolder::mapsList(platform), orderOf(state.mapList)},
-                    {DataFolder::modsList(platform), orderOf(state.modList)}});
+  std::vector<ListFilesPreload::File> files = {
+      {DataFolder::mapsList(platform), orderOf(state.mapList)},
+      {DataFolder::modsList(platform), orderOf(state.modList)}};
+  // Starting a thread costs about what parsing and sorting two thousand names does: short
+  // lists are loaded as they are.
+  constexpr long long kWorthReadingAhead = 16 * 1024;
+  long long bytes = 0;
+  for (const ListFilesPreload::File& file : files) {
+    if (const auto reader = platform.openForReading(file.path)) bytes += std::max(0LL, reader->size());
+  }
+  if (bytes < kWorthReadingAhead) return nullptr;
+  return std::make_unique<ListFilesPreload>(platform, std::move(files));
 }
 
 void loadListFile(Platform& platform, const std::string& path, ListBox& list,

@@ -68,7 +68,8 @@ void loadMapList(Platform& platform, Q2MState& state,
 // Loads mods.tvn into the mod list.
 void loadModList(Platform& platform, Q2MState& state,
                  ListFilesPreload* preload = nullptr);  // prod3
-// Starts reading maps.tvn and mods.tvn ahead for the state's map and mod lists.
+// Starts reading maps.tvn and mods.tvn ahead for the state's map and mod lists; nothing when they
+// are too short for it to pay.
 std::unique_ptr<ListFilesPreload> preloadListFiles(Platform& platform, const Q2MState& state);
 // Loads mapcycle.tvn into the cycle list.
 void loadCycleList(Platform& platform, Q2MState& state);  // mapcycle

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "listbox.h"
 #include "listfiles.h"
@@ -179,14 +182,20 @@ TEST_F(ListFilesTest, ListsReadAheadLoadAsTheirFilesStandWhenLoaded) {
   makeDataFolder(platform);
   writeBytes("tvnFiles/maps.tvn", "q2dm2/Q2DM1//b/dropped\r\n");
   writeBytes("tvnFiles/mods.tvn", "rocket/ctf/\r\n");
-  const auto preload = preloadListFiles(platform, state);
+  const auto readAhead = [&] {
+    return std::make_unique<ListFilesPreload>(
+        platform, std::vector<ListFilesPreload::File>{
+                      {at("tvnFiles/maps.tvn"), ListBox::Order::Sorted},
+                      {at("tvnFiles/mods.tvn"), ListBox::Order::Sorted}});
+  };
+  const auto preload = readAhead();
   loadMapList(platform, state, preload.get());
   loadModList(platform, state, preload.get());
   EXPECT_EQ(state.mapList.items(), (Items{"", "b", "Q2DM1", "q2dm2"}));
   EXPECT_EQ(state.modList.items(), (Items{"ctf", "rocket"}));
 
   Q2MState later;
-  const auto early = preloadListFiles(platform, later);
+  const auto early = readAhead();
   EXPECT_FALSE(early->take(at("tvnFiles/mapcycle.tvn"), "")) << "waits until both were read";
   writeBytes("tvnFiles/maps.tvn", "q2dm9/Q2DM8/\r\n");
   later.modList.addItem("base");
@@ -196,6 +205,21 @@ TEST_F(ListFilesTest, ListsReadAheadLoadAsTheirFilesStandWhenLoaded) {
   EXPECT_EQ(later.modList.items(), (Items{"base", "ctf", "rocket"}));
   // What was read ahead is taken once.
   EXPECT_FALSE(early->take(at("tvnFiles/mods.tvn"), "rocket/ctf/"));
+}
+
+// A thread costs more than short lists do: the map and mod lists are read ahead only when their
+// files hold 16 KiB or more between them.
+TEST_F(ListFilesTest, OnlyLongListsAreReadAhead) {
+  makeDataFolder(platform);
+  EXPECT_FALSE(preloadListFiles(platform, state)) << "no list files";
+  const std::string half(8 * 1024 - 2, 'm');
+  writeBytes("tvnFiles/maps.tvn", half + "/\r\n");
+  EXPECT_FALSE(preloadListFiles(platform, state));
+  writeBytes("tvnFiles/mods.tvn", half + "/\r\n");
+  const auto preload = preloadListFiles(platform, state);
+  ASSERT_TRUE(preload);
+  loadMapList(platform, state, preload.get());
+  EXPECT_EQ(state.mapList.items(), Items{half});
 }
 
 TEST_F(ListFilesTest, LoadsTenThousandNamesWellUnderASecond) {

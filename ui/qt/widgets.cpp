@@ -120,7 +120,7 @@ void Picture::setImage(forms::Image image) {
   update();
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+void Picture::paintEvent(QPaintEvent* event) {
   const QImage pixels = imageRaster(image_, devicePixelRatioF());
   if (pixels.isNull()) return;
   const forms::ImageInfo& info = forms::imageInfo(image_);
@@ -130,8 +130,13 @@ void Picture::paintEvent(QPaintEvent*) {
   const QRect target(place.left, place.top, place.width(), place.height());
   QPainter painter(this);
   if (target.size() == QSize(info.width, info.height)) {
-    // Unscaled (unsmoothed), the raster engine blends the image row by row as it is.
-    painter.drawImage(target.topLeft(), pixels);
+    // Unscaled, one rectangle of the region to paint at a time: within a rectangle the raster
+    // engine blends the rows itself, where over the whole region (holed by the elements on top)
+    // it hands them to worker threads and waits for them.
+    for (const QRect& part : event->region()) {
+      painter.setClipRect(part);
+      painter.drawImage(target.topLeft(), pixels);
+    }
   } else {
     // Scaled, on screens between 100 % and 200 %: smoothed.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
