@@ -41,24 +41,32 @@ inline void reportPairs(const char* name, const std::vector<double>& subject,
   printFigure(name, median(subject), median(baseline), unit, median(ratios), bar);
 }
 
-// The median times of `runs` calls of each, in microseconds; the two are measured alternately, so
-// that both see the same machine.
-inline std::pair<double, double> medians(int runs, const std::function<void()>& subject,
-                                         const std::function<void()>& baseline) {
+// The medians of paired timings: of each side, and of the pairs' ratios, which is the figure.
+struct Paired {
+  double subject = 0;
+  double baseline = 0;
+  double ratio = 0;
+};
+
+// `runs` calls of each, in microseconds, measured alternately (baseline, subject, baseline ...)
+// so that each pair sees the same machine.
+inline Paired medians(int runs, const std::function<void()>& subject,
+                      const std::function<void()>& baseline) {
   using Clock = std::chrono::steady_clock;
-  std::vector<double> a, b;
+  std::vector<double> a, b, ratios;
   for (int i = 0; i < runs; ++i) {
     for (auto [f, out] : {std::pair{&baseline, &b}, std::pair{&subject, &a}}) {
       const auto start = Clock::now();
       (*f)();
       out->push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
+    ratios.push_back(a.back() / b.back());
   }
-  return {median(a), median(b)};
+  return {median(a), median(b), median(ratios)};
 }
 
-inline void report(const char* name, std::pair<double, double> m, double bar) {
-  printFigure(name, m.first, m.second, "us", m.first / m.second, bar);
+inline void report(const char* name, const Paired& m, double bar) {
+  printFigure(name, m.subject, m.baseline, "us", m.ratio, bar);
 }
 
 // Runs one round of starts. A start can fail on a loaded machine (a window that reported no paint

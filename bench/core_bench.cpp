@@ -1,5 +1,6 @@
 // Benchmarks of the launcher's core, each printed as a ratio against its baseline measured in the
-// same run, side by side:
+// same run, side by side (the two timed alternately; the figure is the median of the pairs'
+// ratios, printed with the median of each side):
 //   keystroke    one change of a limit box (record read, rewritten safely) vs a bare write of
 //                23 lines to a new file and a rename                                  bar 2.0
 //   launch       START SERVER to the game started vs starting the same program directly bar 1.2
@@ -131,7 +132,7 @@ int main() {
   std::printf(
       "list load  %9.1f us for 20,000 vs %9.1f us for 10,000  ratio %.2f  (n log n: "
       "about 2.1)\n",
-      m.first, m.second, m.first / m.second);
+      m.subject, m.baseline, m.ratio);
 
   // Opening Add map with many mods: each mod's record is read for its folder, and each folder is
   // looked into (none of them exists). Measured before baseq2 holds maps, so that only the mods
@@ -153,7 +154,7 @@ int main() {
   const auto many = medians(7, openAddMap(moreMods), openAddMap(fewerMods));
   std::printf(
       "many mods  %9.1f ms for 20,000 vs %9.1f ms for 10,000  ratio %.2f  (linear: about 2)\n",
-      many.first / 1000, many.second / 1000, many.first / many.second);
+      many.subject / 1000, many.baseline / 1000, many.ratio);
 
   // The maps installed: 5,000 loose maps and 50 .pak archives of 200 maps each, against a bare
   // walk of the same tree that opens each archive and reads its directory's bytes.

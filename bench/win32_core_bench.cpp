@@ -63,7 +63,7 @@ void bareSafeWrite(bool flush) {
 }
 
 // One keystroke after another in the frag limit box of a main window over `platform`.
-std::pair<double, double> keystrokes(tfp::Platform& platform, int runs, bool flush) {
+tfp::bench::Paired keystrokes(tfp::Platform& platform, int runs, bool flush) {
   QuietHost host;
   tfp::Launcher launcher(platform, host);
   tfp::loadSequence(launcher);
