@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -49,9 +50,11 @@ struct Paired {
 };
 
 // `runs` calls of each, in microseconds, measured alternately (baseline, subject, baseline ...)
-// so that each pair sees the same machine.
+// so that each pair sees the same machine. `settle`, untimed, follows each call: for calls that
+// start a program, long enough for it to have started, so that it takes no time from the next.
 inline Paired medians(int runs, const std::function<void()>& subject,
-                      const std::function<void()>& baseline) {
+                      const std::function<void()>& baseline,
+                      std::chrono::milliseconds settle = std::chrono::milliseconds(0)) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> a, b, ratios;
   for (int i = 0; i < runs; ++i) {
@@ -59,6 +62,7 @@ inline Paired medians(int runs, const std::function<void()>& subject,
       const auto start = Clock::now();
       (*f)();
       out->push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+      std::this_thread::sleep_for(settle);
     }
     ratios.push_back(a.back() / b.back());
   }

@@ -111,7 +111,8 @@ int main() {
              [&] {
                tfp::posix::startDetached((game / "Quake2.exe").string(),
                                          tfp::splitCommandLine(command));
-             }),
+             },
+             std::chrono::milliseconds(30)),
          1.2);
 
   std::mt19937 random(1);
