@@ -13,7 +13,7 @@
 // usage read.
 // The children run on Qt's offscreen platform, so no display is needed. TFP_BENCH_QPA=xcb runs
 // them on a real X server instead (DISPLAY must be set, e.g. under xvfb-run).
-// Usage: startup_bench [pairs]   (21 pairs by default, at least 10)
+// Usage: startup_bench [pairs]   (51 pairs by default, at least 10)
 // It works in a temporary directory of its own, removed at the end.
 #include <fcntl.h>
 #include <poll.h>
@@ -213,7 +213,7 @@ struct Pairs {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const int pairs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 21;
+  const int pairs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 51;
   const char* qpaSetting = std::getenv("TFP_BENCH_QPA");
   const std::string qpa = qpaSetting && *qpaSetting ? qpaSetting : "offscreen";
   tfp::bench::TemporaryDirectory root{fs::temp_directory_path() /
