@@ -85,7 +85,11 @@ std::unique_ptr<ListFilesPreload> preloadListFiles(Platform& platform, const Q2M
     if (const auto reader = platform.openForReading(file.path)) bytes += std::max(0LL, reader->size());
   }
   if (bytes < kWorthReadingAhead) return nullptr;
-  return std::make_unique<ListFilesPreload>(platform, std::move(files));
+  try {
+    return std::make_unique<ListFilesPreload>(platform, std::move(files));
+  } catch (const std::exception&) {
+    return nullptr;  // no thread to be had (or no memory): the lists are loaded as they are
+  }
 }
 
 void loadListFile(Platform& platform, const std::string& path, ListBox& list,
