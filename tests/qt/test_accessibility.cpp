@@ -69,9 +69,7 @@ class AccessibilityTest : public QObject {
     QStringList options = record("ctf");
     options[1] = "Rounds";  // option 1's caption, on
     options[3] = "1";
-    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
-    dir.writeLines("tvnFiles/ctf.tvn", options);
-    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
+    dir.writeOneModSelected(options);
     Program program;
     startAndShow(program);
     FormWindow* shown = openWindow(program, static_cast<Window>(window));
@@ -139,9 +137,7 @@ class AccessibilityTest : public QObject {
     QStringList options = record("ctf");
     options[1] = "Rock&Roll";
     options[3] = "1";
-    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
-    dir.writeLines("tvnFiles/ctf.tvn", options);
-    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
+    dir.writeOneModSelected(options);
     Program program;
     MainWindow& w = startAndShow(program);
     auto* caption = testing::element<QLabel>(&w, "mop1");

@@ -179,9 +179,7 @@ class DialogsTest : public QObject {
 
   void editingAMod() {
     GameDir dir;
-    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
-    dir.writeLines("tvnFiles/ctf.tvn", record("ctf", "5"));
-    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
+    dir.writeOneModSelected(record("ctf", "5"));
     Program program;
     QWidget* w = &startAndShow(program);
     QVERIFY(element(w, "Command8")->isEnabled());
@@ -218,9 +216,7 @@ class DialogsTest : public QObject {
   void everyDialogShowsItsLabelsAsTyped() {
     QFETCH(int, dialog);
     GameDir dir;
-    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
-    dir.writeLines("tvnFiles/ctf.tvn", record("<b>ctf"));
-    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
+    dir.writeOneModSelected(record("<b>ctf"));
     Program program;
     startAndShow(program);
     program.host().showWindow(static_cast<Window>(dialog));
@@ -258,9 +254,7 @@ class DialogsTest : public QObject {
 
   void aPastedFolderKeepsItsFirstLine() {
     GameDir dir;
-    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
-    dir.writeLines("tvnFiles/ctf.tvn", record("ctf", "5"));
-    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
+    dir.writeOneModSelected(record("ctf", "5"));
     Program program;
     QWidget* w = &startAndShow(program);
     QTest::mouseClick(element(w, "Command8"), Qt::LeftButton);

@@ -113,9 +113,7 @@ class FormWindowsTest : public QObject {
   void everyElementIsBuiltFromItsRow() {
     QFETCH(int, window);
     GameDir dir;
-    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
-    dir.writeLines("tvnFiles/ctf.tvn", record("ctf"));
-    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});  // the mod selected, to edit
+    dir.writeOneModSelected(record("ctf"));
     Program program;
     startAndShow(program);
     FormWindow* shown = openWindow(program, static_cast<Window>(window));
@@ -178,10 +176,8 @@ class FormWindowsTest : public QObject {
   void everyFocusedElementShowsItsFocus() {
     QFETCH(int, window);
     GameDir dir;
-    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
-    dir.writeLines("tvnFiles/ctf.tvn", record("ctf"));
+    dir.writeOneModSelected(record("ctf"));  // the mod loaded: all on
     dir.writeLines("tvnFiles/maps.tvn", {"q2dm1/q2dm2/"});
-    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});  // the mod loaded: all on
     Program program;
     startAndShow(program);
     FormWindow* shown = openWindow(program, static_cast<Window>(window));

@@ -62,9 +62,7 @@ class WindowFontsTest : public QObject {
   void everyTextFitsItsBoxAndBoldIsBold() {
     QFETCH(int, window);
     GameDir dir;
-    dir.writeLines("tvnFiles/mods.tvn", {"ctf/"});
-    dir.writeLines("tvnFiles/ctf.tvn", record("ctf"));
-    dir.writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});  // the mod selected, to edit
+    dir.writeOneModSelected(record("ctf"));
     Program program;
     startAndShow(program);
     FormWindow* shown = openWindow(program, static_cast<Window>(window));

@@ -60,6 +60,12 @@ void GameDir::writeLines(const QString& relative, const QStringList& lines) cons
   write(relative, crlf(lines));
 }
 
+void GameDir::writeOneModSelected(const QStringList& ctfRecord) const {
+  writeLines("tvnFiles/mods.tvn", {"ctf/"});
+  writeLines("tvnFiles/ctf.tvn", ctfRecord);
+  writeLines("tvnFiles/settings.tvn", {"-1", "0", "", "S"});
+}
+
 QByteArray crlf(const QStringList& list) {
   return qbytes(tfp::testing::crlf(lines(list)));
 }

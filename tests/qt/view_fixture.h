@@ -37,6 +37,9 @@ class GameDir {
   QByteArray read(const QString& relative) const;
   // The lines, each ended by CR LF.
   void writeLines(const QString& relative, const QStringList& lines) const;
+  // A data folder of one mod, ctf, with this record, selected in the single-map view (so that
+  // Edit mod opens on it).
+  void writeOneModSelected(const QStringList& ctfRecord) const;
   // Copies the stand-in game in as Quake2.exe.
   void installStandIn() const;
   // The stand-in's log once a run has ended (waits a few seconds at most).

@@ -41,22 +41,21 @@ QString imageResource(const forms::ImageInfo& info, const char* suffix) {
 // The image at 100 %, painted from the program's file where its raw pixels lie.
 QImage rasterAt100(const forms::ImageInfo& info) {
   const QResource resource(imageResource(info, "_100.raw"));
-  if (resource.compressionAlgorithm() != QResource::NoCompression) {
-    // Only if the build compressed it after all: then the pixels are copied out.
-    const QByteArray bytes = resource.uncompressedData();
-    const auto view = logic::readRawImage(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                          static_cast<std::size_t>(bytes.size()));
-    if (!view) return {};
-    return QImage(view->pixels, view->width, view->height, view->width * 4,
-                  QImage::Format_ARGB32_Premultiplied)
-        .copy();
-  }
-  const auto view = logic::readRawImage(resource.data(), static_cast<std::size_t>(resource.size()));
+  // Stored uncompressed, its bytes are read where they lie; only if the build compressed it after
+  // all are they inflated, and the pixels then copied out.
+  const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression;
+  const QByteArray bytes =
+      inPlace ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                        static_cast<qsizetype>(resource.size()))
+              : resource.uncompressedData();
+  const auto view = logic::readRawImage(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size()));
   if (!view) return {};
   const QImage pixels(view->pixels, view->width, view->height, view->width * 4,
                       QImage::Format_ARGB32_Premultiplied);
   // The image reads its pixels 32 bits at a time.
-  return reinterpret_cast<std::uintptr_t>(view->pixels) % 4 == 0 ? pixels : pixels.copy();
+  const bool aligned = reinterpret_cast<std::uintptr_t>(view->pixels) % 4 == 0;
+  return inPlace && aligned ? pixels : pixels.copy();
 }
 
 // The image at 200 %, decoded when it is first shown and kept.
