@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <set>
 
 #include "forms/accessibility.h"
@@ -64,9 +63,10 @@ QWidget* makeLabel(const Element& row, QWidget* parent) {
 
 QWidget* makeTextBox(const Element& row, QWidget* parent) {
   auto* box = new SingleLineEdit(parent);
-  const QPalette p = box->palette();
-  box->setStyleSheet(fieldStyleSheet(qColor(row.background, p.color(QPalette::Base)),
-                                     qColor(row.foreground, p.color(QPalette::Text))));
+  QPalette p = box->palette();
+  colourField(p, qColor(row.background, p.color(QPalette::Base)),
+              qColor(row.foreground, p.color(QPalette::Text)));
+  box->setPalette(p);
   box->setFrame(false);
   box->setAlignment(textBoxAlignment(row.align));
   if (row.maxLength > 0) box->setMaxLength(row.maxLength);
@@ -109,7 +109,7 @@ QWidget* makeOfKind(const Element& row, QWidget* parent) {
     case Kind::Label:
       return makeLabel(row, parent);
     case Kind::Button:
-      return new QPushButton(qText(row.text), parent);
+      return new ClassicButton(qText(row.text), parent);
     case Kind::Picture:
       return makePicture(row, parent);
     case Kind::Strip:
@@ -251,8 +251,13 @@ void FormWindow::describeForScreenReaders() {
     return true;
   }();
   (void)installed;
-  for (const Part& part : parts_) {
-    const forms::Accessible accessible = forms::accessibleOf(form_, *part.row);
+  // What each element is, in the order of the window's elements and of parts_.
+  std::vector<forms::Accessible> described;
+  described.reserve(form_.elements.size());
+  for (const Element& row : form_.elements) described.push_back(forms::accessibleOf(form_, row));
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    const Part& part = parts_[i];
+    const forms::Accessible& accessible = described[i];
     part.widget->setProperty(kRoleProperty, static_cast<int>(accessible.role));
     // An interface that Qt made while the element was built (a label's text announced to a
     // screen reader already listening) knew no role yet: it is made again when next asked for.
@@ -268,10 +273,10 @@ void FormWindow::describeForScreenReaders() {
     // turn an ampersand in it into a shortcut.
     auto* label = qobject_cast<QLabel*>(part.widget);
     if (!label || accessible.role != forms::AccessibleRole::Label) continue;
-    for (const forms::Element* named : forms::elementsNamedBy(form_, part.row->name)) {
-      const forms::Accessible of = forms::accessibleOf(form_, *named);
-      if (of.labels.front() == part.row->name && !of.labelChanges) {
-        label->setBuddy(widget(named->name));
+    for (std::size_t named = 0; named < described.size(); ++named) {
+      const forms::Accessible& of = described[named];
+      if (!of.labels.empty() && of.labels.front() == part.row->name && !of.labelChanges) {
+        label->setBuddy(parts_[named].widget);
         break;
       }
     }

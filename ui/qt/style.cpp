@@ -42,11 +42,12 @@ QString qText(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString fieldStyleSheet(const QColor& background, const QColor& text) {
-  return QString(
-             "QLineEdit { background: %1; color: %2; border: none; padding: 0px; }"
-             "QLineEdit:disabled { color: %3; }")
-      .arg(background.name(), text.name(), background.darker(178).name());
+void colourField(QPalette& palette, const QColor& background, const QColor& text) {
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, background);
+    palette.setColor(group, QPalette::Text,
+                     group == QPalette::Disabled ? background.darker(178) : text);
+  }
 }
 
 void loadWindowFont() {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <string_view>
@@ -25,9 +26,9 @@ QColor qColor(const forms::Colour& colour, const QColor& fallback = {});
 // A text of the window tables (UTF-8).
 QString qText(std::string_view text);
 
-// The style of a borderless text box in the given colours; a disabled box shows its text in a
-// darker shade of its background.
-QString fieldStyleSheet(const QColor& background, const QColor& text);
+// Colours a text box: its background and text; disabled, its text in a darker shade of its
+// background.
+void colourField(QPalette& palette, const QColor& background, const QColor& text);
 
 // The font of the windows' texts at the application's scale: "MS Sans Serif" 8.25 pt at 100 %, a
 // scalable face where the bitmap face cannot be drawn (logic::windowFace decides).

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QHash>
 #include <QResource>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -151,6 +153,22 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.release(event, rect())) emit clicked();
 }
 
+ClassicButton::ClassicButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+void ClassicButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  const bool pressed = isDown();
+  qDrawWinButton(&painter, rect(), colours, pressed, &colours.brush(QPalette::Button));
+  QRect caption = rect().adjusted(2, 2, -2, -2);
+  if (pressed) caption.translate(1, 1);
+  style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, colours,
+                        isEnabled(), text(), QPalette::ButtonText);
+  if (!hasFocus()) return;
+  painter.setPen(QPen(colours.color(QPalette::ButtonText), 1, Qt::DotLine));
+  painter.drawRect(caption.adjusted(1, 1, -2, -2));
+}
+
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
@@ -267,7 +285,6 @@ ListBoxView::ListBoxView(QWidget* parent, const QColor& background, const QColor
     : QListView(parent) {
   setItemDelegate(new ListRowDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setUniformItemSizes(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette p = palette();
@@ -281,10 +298,197 @@ ListBoxView::ListBoxView(QWidget* parent, const QColor& background, const QColor
   setAutoFillBackground(true);
 }
 
+int ListBoxView::rowCount() const {
+  return model() ? model()->rowCount(rootIndex()) : 0;
+}
+
+int ListBoxView::rowHeight() const {
+  if (rowHeight_ == 0 && rowCount() > 0) {
+    // The rows are single lines of one font: any row gives the height of all.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex sample = model()->index(0, 0, rootIndex());
+    rowHeight_ = std::max(itemDelegateForIndex(sample)->sizeHint(option, sample).height(),
+                          fontMetrics().height());
+  }
+  return std::max(1, rowHeight_);
+}
+
+int ListBoxView::rowsShown() const {
+  // The viewport's height before the view is first shown too: no horizontal bar takes from it.
+  return std::max(1, maximumViewportSize().height() / rowHeight());
+}
+
+int ListBoxView::topRow() const {
+  return verticalScrollBar()->value();
+}
+
+void ListBoxView::updateScrollRange() {
+  const int shown = rowsShown();
+  verticalScrollBar()->setRange(0, std::max(0, rowCount() - shown));
+  verticalScrollBar()->setPageStep(shown);
+  verticalScrollBar()->setSingleStep(1);
+}
+
+void ListBoxView::doItemsLayout() {
+  QAbstractItemView::doItemsLayout();  // the geometries and a repaint; no row to place
+}
+
+void ListBoxView::updateGeometries() {
+  updateScrollRange();
+  horizontalScrollBar()->setRange(0, 0);
+  QAbstractItemView::updateGeometries();
+}
+
+void ListBoxView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    rowHeight_ = 0;
+    updateGeometries();
+  }
+  QListView::changeEvent(event);
+}
+
+void ListBoxView::scrollContentsBy(int, int) {
+  viewport()->update();
+}
+
+int ListBoxView::horizontalOffset() const {
+  return 0;
+}
+
+int ListBoxView::verticalOffset() const {
+  return topRow() * rowHeight();
+}
+
+bool ListBoxView::isIndexHidden(const QModelIndex&) const {
+  return false;
+}
+
+QRect ListBoxView::visualRect(const QModelIndex& index) const {
+  if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() ||
+      index.column() != 0) {
+    return {};
+  }
+  const int height = rowHeight();
+  return QRect(0, (index.row() - topRow()) * height, viewport()->width(), height);
+}
+
+QModelIndex ListBoxView::indexAt(const QPoint& point) const {
+  if (point.x() < 0 || point.x() >= viewport()->width() || point.y() < 0) return {};
+  const int row = topRow() + point.y() / rowHeight();
+  return row < rowCount() ? model()->index(row, 0, rootIndex()) : QModelIndex();
+}
+
+void ListBoxView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (visualRect(index).isNull()) return;
+  updateScrollRange();  // the rows may have changed since the view was last laid out
+  const int row = index.row();
+  const int shown = rowsShown();
+  int top = topRow();
+  switch (hint) {
+    case PositionAtTop:
+      top = row;
+      break;
+    case PositionAtBottom:
+      top = row - shown + 1;
+      break;
+    case PositionAtCenter:
+      top = row - shown / 2;
+      break;
+    case EnsureVisible:
+      if (row < top) {
+        top = row;
+      } else if (row >= top + shown) {
+        top = row - shown + 1;
+      }
+      break;
+  }
+  verticalScrollBar()->setValue(top);  // the bar keeps it within its range
+}
+
+QModelIndex ListBoxView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+  const int rows = rowCount();
+  if (rows == 0) return {};
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return model()->index(0, 0, rootIndex());
+  // A page keeps one row of the one before in view.
+  const int page = std::max(1, rowsShown() - 1);
+  int row = current.row();
+  switch (action) {
+    case MoveUp:
+    case MovePrevious:
+      --row;
+      break;
+    case MoveDown:
+    case MoveNext:
+      ++row;
+      break;
+    case MovePageUp:
+      row -= page;
+      break;
+    case MovePageDown:
+      row += page;
+      break;
+    case MoveHome:
+      row = 0;
+      break;
+    case MoveEnd:
+      row = rows - 1;
+      break;
+    case MoveLeft:
+    case MoveRight:
+      break;  // one column: nothing beside
+  }
+  return model()->index(std::clamp(row, 0, rows - 1), 0, rootIndex());
+}
+
+void ListBoxView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+  const QRect area = rect.normalized();
+  const int rows = rowCount();
+  const int first = std::max(0, topRow() + std::max(0, area.top()) / rowHeight());
+  const int last = std::min(rows - 1, topRow() + std::max(0, area.bottom()) / rowHeight());
+  QItemSelection selection;
+  if (area.right() >= 0 && area.left() < viewport()->width() && area.bottom() >= 0 &&
+      first <= last) {
+    selection.select(model()->index(first, 0, rootIndex()), model()->index(last, 0, rootIndex()));
+  }
+  selectionModel()->select(selection, command);
+}
+
+QRegion ListBoxView::visualRegionForSelection(const QItemSelection& selection) const {
+  QRegion region;
+  for (const QItemSelectionRange& range : selection) {
+    if (!range.isValid() || range.parent() != rootIndex() || range.left() != 0) continue;
+    const QRect top = visualRect(model()->index(range.top(), 0, rootIndex()));
+    const QRect bottom = visualRect(model()->index(range.bottom(), 0, rootIndex()));
+    region += top.united(bottom) & viewport()->rect();
+  }
+  return region;
+}
+
 void ListBoxView::paintEvent(QPaintEvent* event) {
-  QListView::paintEvent(event);
-  if (!hasFocus()) return;
   QPainter painter(viewport());
+  const int rows = rowCount();
+  if (rows > 0) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state;
+    const QModelIndex current = currentIndex();
+    const bool focused = hasFocus() || viewport()->hasFocus();
+    const int height = rowHeight();
+    const QRect area = event->rect();
+    const int first = topRow() + std::max(0, area.top()) / height;
+    const int last = std::min(rows - 1, topRow() + std::max(0, area.bottom()) / height);
+    for (int row = first; row <= last; ++row) {
+      const QModelIndex index = model()->index(row, 0, rootIndex());
+      option.rect = visualRect(index);
+      option.state = state;
+      if (selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+      if (focused && index == current) option.state |= QStyle::State_HasFocus;
+      itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+  }
+  if (!hasFocus()) return;
   painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
   painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <QWidget>
@@ -64,6 +65,17 @@ class Picture : public QWidget {
   forms::Image image_ = forms::Image::None;
   forms::Fit fit_;
   ClickTracker click_;
+};
+
+// A push button drawn as the Windows program's are: a raised face with a two-pixel edge, pressed
+// in while it is held down, its caption framed by a dotted line while it has the focus. A few
+// rectangles, where the desktop style shades a rounded panel for each button.
+class ClassicButton : public QPushButton {
+ public:
+  ClassicButton(const QString& text, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A label that reports clicks (press and release over it); its text is shown as it stands.
@@ -149,6 +161,9 @@ class ListRowDelegate : public QStyledItemDelegate {
 };
 
 // A single-selection list view over a ListBox, which it shows once it is given one.
+// Its rows are all one line high, so it places them by arithmetic: the toolkit's list view would
+// walk every row to lay them out, which for ten thousand maps costs more than the rest of the
+// window's start. The scroll bar counts whole rows, as in a list box.
 class ListBoxView : public QListView {
   Q_OBJECT
  public:
@@ -158,9 +173,24 @@ class ListBoxView : public QListView {
   // Shows the list's items and selection; raises no signal.
   void refresh();
 
+  QRect visualRect(const QModelIndex& index) const override;
+  QModelIndex indexAt(const QPoint& point) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  void doItemsLayout() override;
+
  protected:
-  // A list with the focus shows a dotted frame inside its edge, in the colour of its text.
+  // The rows in view; a list with the focus shows a dotted frame inside its edge, in the colour
+  // of its text.
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  bool isIndexHidden(const QModelIndex& index) const override;
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   // The user selects items but never clears the selection (a Ctrl+click on the selected item or
@@ -173,8 +203,17 @@ class ListBoxView : public QListView {
   void rowSelected(int row);
 
  private:
+  int rowCount() const;
+  // The height of every row, in pixels (at least 1).
+  int rowHeight() const;
+  // How many whole rows the view shows at its present size.
+  int rowsShown() const;
+  int topRow() const;
+  void updateScrollRange();
+
   const ListBox* list_ = nullptr;
   ListBoxModel* model_ = nullptr;
+  mutable int rowHeight_ = 0;  // 0: not measured yet
 };
 
 }  // namespace tfp::qt
