@@ -18,6 +18,9 @@ Program::Program(std::unique_ptr<Platform> platform)
   // The lists are read and sorted while the font is found and the window built.
   launcher_->listPreload = preloadListFiles(*platform_, launcher_->state);
   loadWindowFont();
+  // The program's texts are all in the windows' font: widgets that lay out text as they are made
+  // (text boxes) then never load the desktop's font only to drop it.
+  QApplication::setFont(windowFont());
   // Every window of the program shows its emblem.
   QApplication::setWindowIcon(imageIcon(forms::Image::Emblem));
   makeMainWindow();
