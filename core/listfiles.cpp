@@ -40,11 +40,11 @@ ListFilesPreload::ListFilesPreload(Platform& platform, std::vector<File> files)
     : reading_(std::async(std::launch::async, [&platform, files = std::move(files)] {
         std::vector<Parsed> parsed;
         for (const File& file : files) {
-          auto line = readFirstLine(platform, file.path);
-          if (!line) continue;
+          auto bytes = readFirstLineBytes(platform, file.path);
+          if (!bytes) continue;
           ListBox list(file.order);
-          list.addItems(SlashList::split(*line));
-          parsed.push_back({file.path, std::move(*line), std::move(list)});
+          list.addItems(SlashList::split(lineText(platform, *bytes)));
+          parsed.push_back({file.path, std::move(*bytes), std::move(list)});
         }
         return parsed;
       })) {}
@@ -53,7 +53,7 @@ ListFilesPreload::~ListFilesPreload() {
   if (reading_.valid()) reading_.wait();
 }
 
-std::optional<ListBox> ListFilesPreload::take(const std::string& path, const std::string& line) {
+std::optional<ListBox> ListFilesPreload::take(const std::string& path, const std::string& bytes) {
   if (!parsed_) {
     try {
       parsed_ = reading_.get();
@@ -62,7 +62,7 @@ std::optional<ListBox> ListFilesPreload::take(const std::string& path, const std
     }
   }
   for (Parsed& file : *parsed_) {
-    if (file.path != path || file.line != line) continue;
+    if (file.path != path || file.bytes != bytes) continue;
     std::optional<ListBox> list = std::move(file.list);
     file.path.clear();  // taken
     return list;
@@ -94,16 +94,16 @@ std::unique_ptr<ListFilesPreload> preloadListFiles(Platform& platform, const Q2M
 
 void loadListFile(Platform& platform, const std::string& path, ListBox& list,
                   ListFilesPreload* preload) {
-  const auto line = readFirstLine(platform, path);
-  if (!line) return;
+  const auto bytes = readFirstLineBytes(platform, path);
+  if (!bytes) return;
   try {
     if (preload) {
-      if (std::optional<ListBox> parsed = preload->take(path, *line)) {
+      if (std::optional<ListBox> parsed = preload->take(path, *bytes)) {
         list.addItemsOf(std::move(*parsed));
         return;
       }
     }
-    list.addItems(SlashList::split(*line));
+    list.addItems(SlashList::split(lineText(platform, *bytes)));
   } catch (const std::bad_alloc&) {
     // Too many items for the memory there is: the list stays as it was.
   }

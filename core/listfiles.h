@@ -26,9 +26,9 @@ struct SlashList {
 };
 
 // Reads and parses list files on a thread of its own, while the program does other things (builds
-// its window). Loading a list file then only reads its line again: when the line is the one that
-// was parsed ahead, the parsed list is taken; otherwise (the file changed in between) the line is
-// parsed as it is now. Only what the platform reads is shared with that thread.
+// its window). Loading a list file then only reads its line's bytes again: when they are the ones
+// that were parsed ahead, the parsed list is taken; otherwise (the file changed in between) the
+// line is parsed as it is now. Only what the platform reads is shared with that thread.
 class ListFilesPreload {
  public:
   struct File {
@@ -40,14 +40,14 @@ class ListFilesPreload {
   ListFilesPreload(const ListFilesPreload&) = delete;
   ListFilesPreload& operator=(const ListFilesPreload&) = delete;
 
-  // The list parsed from `line` when the file at `path` was read ahead holding that first line;
-  // each file's list is taken once. Waits for the reading to end.
-  std::optional<ListBox> take(const std::string& path, const std::string& line);
+  // The list parsed from the file at `path` when it was read ahead holding these bytes in its
+  // first line; each file's list is taken once. Waits for the reading to end.
+  std::optional<ListBox> take(const std::string& path, const std::string& bytes);
 
  private:
   struct Parsed {
     std::string path;
-    std::string line;
+    std::string bytes;  // of the first line, as read
     ListBox list;
   };
   std::future<std::vector<Parsed>> reading_;

@@ -10,8 +10,8 @@ namespace tfp {
 
 namespace {
 
-std::optional<std::vector<std::string>> readLinesFrom(Platform& platform, ByteReader& reader,
-                                                      std::size_t maxLines) {
+// The lines' bytes as they stand in the file, without their line ends.
+std::optional<std::vector<std::string>> readLinesFrom(ByteReader& reader, std::size_t maxLines) {
   std::vector<std::string> lines;
   std::string current;
   bool inLine = false;      // bytes of a line have been seen since the last line end
@@ -35,7 +35,7 @@ std::optional<std::vector<std::string>> readLinesFrom(Platform& platform, ByteRe
       }
       if (current.size() + static_cast<std::size_t>(cr - p) > kMaxLineBytes) return std::nullopt;
       current.append(p, cr);
-      lines.push_back(singleLineInput(platform.fileBytesToUtf8(current)));
+      lines.push_back(current);
       current.clear();
       inLine = false;
       p = cr + 1;
@@ -46,29 +46,53 @@ std::optional<std::vector<std::string>> readLinesFrom(Platform& platform, ByteRe
       }
     }
   }
-  if (inLine && lines.size() < maxLines) {
-    lines.push_back(singleLineInput(platform.fileBytesToUtf8(current)));
-  }
+  if (inLine && lines.size() < maxLines) lines.push_back(std::move(current));
   return lines;
 }
 
-}  // namespace
-
-std::optional<std::vector<std::string>> readLines(Platform& platform, const std::string& path,
-                                                  std::size_t maxLines) {
+std::optional<std::vector<std::string>> readLineBytes(Platform& platform, const std::string& path,
+                                                      std::size_t maxLines) {
   auto reader = platform.openForReading(path);
   if (!reader) return std::nullopt;
   try {
-    return readLinesFrom(platform, *reader, maxLines);
+    return readLinesFrom(*reader, maxLines);
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
 }
 
-std::optional<std::string> readFirstLine(Platform& platform, const std::string& path) {
-  auto lines = readLines(platform, path, 1);
+}  // namespace
+
+std::string lineText(Platform& platform, const std::string& bytes) {
+  return singleLineInput(platform.fileBytesToUtf8(bytes));
+}
+
+std::optional<std::vector<std::string>> readLines(Platform& platform, const std::string& path,
+                                                  std::size_t maxLines) {
+  auto lines = readLineBytes(platform, path, maxLines);
+  if (!lines) return std::nullopt;
+  try {
+    for (std::string& line : *lines) line = lineText(platform, line);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+  return lines;
+}
+
+std::optional<std::string> readFirstLineBytes(Platform& platform, const std::string& path) {
+  auto lines = readLineBytes(platform, path, 1);
   if (!lines || lines->empty()) return std::nullopt;
   return std::move(lines->front());
+}
+
+std::optional<std::string> readFirstLine(Platform& platform, const std::string& path) {
+  auto bytes = readFirstLineBytes(platform, path);
+  if (!bytes) return std::nullopt;
+  try {
+    return lineText(platform, *bytes);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
 }
 
 bool writeLines(Platform& platform, const std::string& path,

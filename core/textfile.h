@@ -22,6 +22,10 @@ std::optional<std::vector<std::string>> readLines(Platform& platform, const std:
 
 // The first line, or nullopt when the file cannot be read or holds no bytes at all.
 std::optional<std::string> readFirstLine(Platform& platform, const std::string& path);
+// The first line's bytes as they stand in the file (no line end), or nullopt as above.
+std::optional<std::string> readFirstLineBytes(Platform& platform, const std::string& path);
+// A line's bytes from a file as the value they hold (see readLines).
+std::string lineText(Platform& platform, const std::string& bytes);
 
 // Replaces the file safely with the lines, each ended by CR LF. Each line keeps what a value may
 // hold (see singleLineInput), so that no line ends early and no control character is stored.
