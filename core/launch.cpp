@@ -36,6 +36,14 @@ std::string folderArgument(const std::string& folder) {
   return value.find_first_of(" \t") == std::string::npos ? value : quoted("\"", value);
 }
 
+// Writes maps.txt, unless it holds these lines already: starting the same map or cycle again
+// leaves the file as it is.
+bool writeMapsTxt(Platform& platform, const std::string& path,
+                  const std::vector<std::string>& lines) {
+  const std::string bytes = linesBytes(platform, lines);
+  return fileHolds(platform, path, bytes) || platform.replaceFile(path, bytes);
+}
+
 }  // namespace
 
 std::string mapsTxtPath(Launcher& launcher) {
@@ -52,13 +60,13 @@ void writeCycleToMapsTxt(Launcher& launcher) {
                                  cycle.items().end());
   lines.push_back(cycle.count() > 0 ? cycle.item(0) : std::string());
   const std::string path = mapsTxtPath(launcher);
-  if (!path.empty()) writeLines(launcher.platform, path, lines);
+  if (!path.empty()) writeMapsTxt(launcher.platform, path, lines);
 }
 
 void writeSingleMapToMapsTxt(Launcher& launcher) {
   const std::string path = mapsTxtPath(launcher);
   const bool written =
-      !path.empty() && writeLines(launcher.platform, path, {launcher.state.mapList.currentText()});
+      !path.empty() && writeMapsTxt(launcher.platform, path, {launcher.state.mapList.currentText()});
   launcher.state.mapsTxtWritten = written;
 }
 

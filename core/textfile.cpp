@@ -95,14 +95,34 @@ std::optional<std::string> readFirstLine(Platform& platform, const std::string& 
   }
 }
 
-bool writeLines(Platform& platform, const std::string& path,
-                const std::vector<std::string>& lines) {
+std::string linesBytes(Platform& platform, const std::vector<std::string>& lines) {
   std::string bytes;
   for (const auto& line : lines) {
     bytes += platform.utf8ToFileBytes(singleLineInput(line));
     bytes += "\r\n";
   }
-  return platform.replaceFile(path, bytes);
+  return bytes;
+}
+
+bool writeLines(Platform& platform, const std::string& path,
+                const std::vector<std::string>& lines) {
+  return platform.replaceFile(path, linesBytes(platform, lines));
+}
+
+bool fileHolds(Platform& platform, const std::string& path, const std::string& bytes) {
+  const auto reader = platform.openForReading(path);
+  if (!reader || reader->size() != static_cast<long long>(bytes.size())) return false;
+  // One byte more than expected is asked for, so that a file grown since its size was told
+  // does not pass for the expected one.
+  std::string held(bytes.size() + 1, '\0');
+  std::size_t got = 0;
+  while (got < held.size()) {
+    const long long n = reader->read(held.data() + got, held.size() - got);
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got == bytes.size() && held.compare(0, got, bytes) == 0;
 }
 
 }  // namespace tfp

@@ -30,5 +30,9 @@ std::string lineText(Platform& platform, const std::string& bytes);
 // Replaces the file safely with the lines, each ended by CR LF. Each line keeps what a value may
 // hold (see singleLineInput), so that no line ends early and no control character is stored.
 bool writeLines(Platform& platform, const std::string& path, const std::vector<std::string>& lines);
+// The bytes that writeLines writes for the lines.
+std::string linesBytes(Platform& platform, const std::vector<std::string>& lines);
+// Whether the file holds exactly these bytes; a file that cannot be read holds none.
+bool fileHolds(Platform& platform, const std::string& path, const std::string& bytes);
 
 }  // namespace tfp

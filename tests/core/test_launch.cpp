@@ -1,6 +1,7 @@
 // START SERVER: the command line byte for byte, maps.txt, and the game started with them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "datafolder.h"
@@ -165,6 +166,29 @@ TEST_F(LaunchTest, EmptyCycleWritesOneEmptyLineAndStartsQ2dm1) {
   const std::string log = standInLog();
   EXPECT_NE(log.find("arg:+map\narg:q2dm1\narg:+\narg:set\narg:fraglimit"), std::string::npos);
   EXPECT_NE(log.find("maps.txt:ctf\nmap:\nend\n"), std::string::npos) << log;
+}
+
+// Starting the same map again leaves maps.txt as it is; a file that differs in any byte (a line
+// end, a line more) is written anew. Each start reaches the game.
+TEST_F(LaunchTest, MapsTxtIsWrittenOnlyWhenItDiffers) {
+  prepare();
+  const auto replaced = [&] {
+    return std::count(platform.log.begin(), platform.log.end(), "replace maps.txt");
+  };
+  launch(launcher);
+  EXPECT_EQ(replaced(), 1);
+  launch(launcher);
+  EXPECT_EQ(replaced(), 1) << "the same map again";
+  for (const char* held : {"q2dm2\n", "q2dm2\r\nq2dm3\r\n", "q2dm2\r", "Q2DM2\r\n", ""}) {
+    writeBytes("ctf/maps.txt", held);
+    launch(launcher);
+    EXPECT_EQ(readBytes("ctf/maps.txt"), "q2dm2\r\n") << held;
+  }
+  EXPECT_EQ(replaced(), 6);
+  EXPECT_EQ(std::count_if(platform.log.begin(), platform.log.end(),
+                          [](const std::string& entry) { return entry.rfind("start ", 0) == 0; }),
+            7);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(LaunchTest, CloseWhenLaunchingWritesSettingsBeforeTheGameStarts) {
