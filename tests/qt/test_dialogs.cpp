@@ -361,9 +361,9 @@ class DialogsTest : public QObject {
     });
     const auto open = [&](const char* button, Window window) {
       QTest::mouseClick(element(w, button), Qt::LeftButton);
+      // The dialog, once it is the active window (none when it did not open or get active).
       QWidget* dialog = program.host().dialog(window);
-      if (dialog) QTest::qWaitForWindowActive(dialog);
-      return dialog;
+      return dialog && QTest::qWaitForWindowActive(dialog) ? dialog : nullptr;
     };
 
     // Escape in add mod, on a text box: nothing is added, and the next one starts afresh.
