@@ -104,8 +104,8 @@ TEST_F(WindowsPlatformTest, PathsAreTheCurrentDirectoryWithBackslashes) {
   EXPECT_EQ(
       recorder.calls,
       (Lines{"open " + dir() + "\\tvnFiles\\ctf.tvn", "replace " + dir() + "\\tvnFiles\\ctf.tvn",
-             "open " + dir() + "\\tvnFiles\\engine.txt", "replace " + dir() + "\\ctf\\maps.txt",
-             "start " + dir() + "\\Quake2.exe"}));
+             "open " + dir() + "\\tvnFiles\\engine.txt", "open " + dir() + "\\ctf\\maps.txt",
+             "replace " + dir() + "\\ctf\\maps.txt", "start " + dir() + "\\Quake2.exe"}));
   Lines expected = recordLines(ctf);
   expected[12] = "25";
   EXPECT_EQ(readBytes("tvnFiles/ctf.tvn"), testing::crlf(expected));
