@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "platform/platform.h"
 #include "text.h"
@@ -35,7 +36,7 @@ std::optional<std::vector<std::string>> readLinesFrom(ByteReader& reader, std::s
       }
       if (current.size() + static_cast<std::size_t>(cr - p) > kMaxLineBytes) return std::nullopt;
       current.append(p, cr);
-      lines.push_back(current);
+      lines.push_back(std::move(current));
       current.clear();
       inLine = false;
       p = cr + 1;
