@@ -323,6 +323,10 @@ int ListBoxView::topRow() const {
   return verticalScrollBar()->value();
 }
 
+int ListBoxView::rowAt(int y) const {
+  return topRow() + std::max(0, y) / rowHeight();
+}
+
 void ListBoxView::updateScrollRange() {
   const int shown = rowsShown();
   verticalScrollBar()->setRange(0, std::max(0, rowCount() - shown));
@@ -375,7 +379,7 @@ QRect ListBoxView::visualRect(const QModelIndex& index) const {
 
 QModelIndex ListBoxView::indexAt(const QPoint& point) const {
   if (point.x() < 0 || point.x() >= viewport()->width() || point.y() < 0) return {};
-  const int row = topRow() + point.y() / rowHeight();
+  const int row = rowAt(point.y());
   return row < rowCount() ? model()->index(row, 0, rootIndex()) : QModelIndex();
 }
 
@@ -445,8 +449,8 @@ QModelIndex ListBoxView::moveCursor(CursorAction action, Qt::KeyboardModifiers) 
 void ListBoxView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
   const QRect area = rect.normalized();
   const int rows = rowCount();
-  const int first = std::max(0, topRow() + std::max(0, area.top()) / rowHeight());
-  const int last = std::min(rows - 1, topRow() + std::max(0, area.bottom()) / rowHeight());
+  const int first = rowAt(area.top());
+  const int last = std::min(rows - 1, rowAt(area.bottom()));
   QItemSelection selection;
   if (area.right() >= 0 && area.left() < viewport()->width() && area.bottom() >= 0 &&
       first <= last) {
@@ -475,10 +479,9 @@ void ListBoxView::paintEvent(QPaintEvent* event) {
     const QStyle::State state = option.state;
     const QModelIndex current = currentIndex();
     const bool focused = hasFocus() || viewport()->hasFocus();
-    const int height = rowHeight();
     const QRect area = event->rect();
-    const int first = topRow() + std::max(0, area.top()) / height;
-    const int last = std::min(rows - 1, topRow() + std::max(0, area.bottom()) / height);
+    const int first = rowAt(area.top());
+    const int last = std::min(rows - 1, rowAt(area.bottom()));
     for (int row = first; row <= last; ++row) {
       const QModelIndex index = model()->index(row, 0, rootIndex());
       option.rect = visualRect(index);

@@ -209,6 +209,8 @@ class ListBoxView : public QListView {
   // How many whole rows the view shows at its present size.
   int rowsShown() const;
   int topRow() const;
+  // The row at that height in the viewport (rows above the first count as the top row).
+  int rowAt(int y) const;
   void updateScrollRange();
 
   const ListBox* list_ = nullptr;
