@@ -22,6 +22,7 @@ TEST(WindowFacesTest, TheBitmapFaceAtOneHundredPercentElseTheFirstScalableFaceTh
   const Face tahoma{"Tahoma", 7.5};
   const Face liberation{"Liberation Sans", 7.5};
   const Face plain{"Sans Serif", 6.75};
+  const Face classicOverstruck{"MS Sans Serif", 8.25, true};
   // Windows: every face, and the bitmap face drawn bold.
   const FaceSupply windows = supplyOf({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma"}, true);
   // Wine with fonts-wine: no Microsoft Sans Serif.
@@ -50,7 +51,8 @@ TEST(WindowFacesTest, TheBitmapFaceAtOneHundredPercentElseTheFirstScalableFaceTh
       {"wine with the host's faces, 200 %: Liberation first", wineOnDebian, 2.0, true, liberation},
       {"wine with the host's faces, 100 %", wineOnDebian, 1.0, true, classic},
       {"Qt, 100 %", qtDebian, 1.0, false, classic},
-      {"Qt, 100 %, bold: a scalable face that has bold", qtDebian, 1.0, true, liberation},
+      {"Qt, 100 %, bold: the bitmap face overstruck", qtDebian, 1.0, true, classicOverstruck},
+      {"Qt, 125 %, bold: a scalable face that has bold", qtDebian, 1.25, true, liberation},
       {"Qt, 200 %", qtDebian, 2.0, false, liberation},
       {"Qt without fonts-wine, 100 %", noWineFonts, 1.0, false, liberation},
       {"nothing known there", bare, 1.0, false, plain},
@@ -58,7 +60,8 @@ TEST(WindowFacesTest, TheBitmapFaceAtOneHundredPercentElseTheFirstScalableFaceTh
   };
   for (const Case& c : cases) {
     const Face face = windowFace(c.scale, c.bold, c.supply);
-    EXPECT_EQ(face, c.expected) << c.what << ": " << face.family << " " << face.pointSize;
+    EXPECT_EQ(face, c.expected) << c.what << ": " << face.family << " " << face.pointSize
+                                << (face.overstruck ? " overstruck" : "");
   }
 }
 

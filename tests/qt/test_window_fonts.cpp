@@ -1,12 +1,12 @@
 // The windows' texts in the fonts they are shown in, at the scale the test runs at (CTest runs it
 // at 100 % and, with QT_SCALE_FACTOR=2, at 200 %): every text of the window tables fits its box
-// without an unplanned line break, and bold texts are set in a face that is bold.
+// without an unplanned line break, and bold texts show bold.
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QTest>
+#include <memory>
 #include <utility>
 
 #include "qt/form_window.h"
@@ -26,16 +26,23 @@ using testing::startAndShow;
 
 namespace {
 
-// How much a text in the font darkens the screen, drawn as the screen draws it at `scale`.
-int ink(const QFont& font, const QString& text, double scale) {
+// How much the row's label darkens the screen with `text` in it, drawn as the window draws it at
+// `scale`: black on white, on one line.
+int ink(const forms::Element& row, const QString& text, double scale) {
+  const std::unique_ptr<QWidget> widget(makeElement(row, nullptr));
+  auto* label = qobject_cast<QLabel*>(widget.get());
+  if (!label) return 0;
+  label->setText(text);
+  label->setWordWrap(false);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(p);
+  label->setAutoFillBackground(false);
+  label->resize(600, 60);
   QImage image(QSize(600, 60) * scale, QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
   image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  painter.drawText(QPointF(2, 40), text);
-  painter.end();
+  label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
   int dark = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) dark += 255 - qGray(image.pixel(x, y));
@@ -79,16 +86,18 @@ class WindowFontsTest : public QObject {
       QVERIFY2(widget, name);
       const QFont font = widget->font();
       const QFontInfo shownFace(font);
-      // The face Qt found is the one chosen for this scale, in the weight the table says.
+      // The face Qt found is the one chosen for this scale, in the weight the table says: bold,
+      // or, in the bitmap face, its regular weight overstruck.
       const logic::Face chosen = windowFace(scale, row.bold);
       if (chosen.family != "Sans Serif") QCOMPARE(shownFace.family(), qText(chosen.family));
-      QVERIFY2(shownFace.bold() == row.bold, name + " " + shownFace.family().toUtf8());
+      QVERIFY2(shownFace.bold() == (row.bold && !chosen.overstruck),
+               name + " " + shownFace.family().toUtf8());
       if (row.bold) {
-        // Bold shows: its strokes cover more of the screen than the regular weight's.
-        QFont regular = font;
-        regular.setBold(false);
+        // Bold shows: its label's strokes cover more of the screen than the regular weight's.
+        forms::Element regular = row;
+        regular.bold = false;
         const QString sample = row.text.empty() ? "Bold and regular" : qText(row.text);
-        const int boldInk = ink(font, sample, scale);
+        const int boldInk = ink(row, sample, scale);
         const int regularInk = ink(regular, sample, scale);
         QVERIFY2(boldInk > regularInk * 1.15, name + ": " + QByteArray::number(boldInk) +
                                                   " against " + QByteArray::number(regularInk));

@@ -5,7 +5,7 @@
 namespace tfp::logic {
 
 bool operator==(const Face& a, const Face& b) {
-  return a.family == b.family && a.pointSize == b.pointSize;
+  return a.family == b.family && a.pointSize == b.pointSize && a.overstruck == b.overstruck;
 }
 
 const std::vector<Face>& scalableFaces() {
@@ -23,9 +23,8 @@ const std::vector<Face>& scalableFaces() {
 }
 
 Face windowFace(double scale, bool bold, const FaceSupply& supply) {
-  const bool classicFits = scale <= 1.0 && (!bold || supply.drawsClassicBold);
-  if (classicFits && supply.has(forms::kFontFamily)) {
-    return {forms::kFontFamily, forms::kFontPointSize};
+  if (scale <= 1.0 && supply.has(forms::kFontFamily)) {
+    return {forms::kFontFamily, forms::kFontPointSize, bold && !supply.drawsClassicBold};
   }
   const std::vector<Face>& faces = scalableFaces();
   for (const Face& face : faces) {

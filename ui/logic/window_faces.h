@@ -1,7 +1,8 @@
 // Which face, at which size, sets the windows' texts: per scale and weight, from the faces the
 // system has. The windows' face, "MS Sans Serif", is a bitmap drawn for 96 dpi: it sets the texts
-// at 100 %, and its bold texts too where the system can draw it bold. Everything else takes the
-// first scalable face the system has, at the size at which the windows' texts keep their widths.
+// at 100 %, its bold texts too (overstruck where the system cannot draw it bold). Everything else
+// takes the first scalable face the system has, at the size at which the windows' texts keep their
+// widths.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,9 @@ namespace tfp::logic {
 struct Face {
   std::string_view family;
   double pointSize = 0;
+  // A bold text in a face that the system cannot draw bold itself: it is drawn twice, a pixel
+  // apart, each character a pixel wider, as Windows draws the bitmap face bold.
+  bool overstruck = false;
 };
 bool operator==(const Face& a, const Face& b);
 inline bool operator!=(const Face& a, const Face& b) {
@@ -27,7 +31,8 @@ const std::vector<Face>& scalableFaces();
 struct FaceSupply {
   // Whether the system has a face of that family.
   std::function<bool(std::string_view family)> has;
-  // Whether it draws the bitmap face bold (Windows thickens its strokes; Qt does not).
+  // Whether it draws the bitmap face bold itself (Windows does; Qt draws it in its one weight, so
+  // its bold texts are overstruck).
   bool drawsClassicBold = false;
 };
 

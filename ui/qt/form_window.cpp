@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -49,7 +50,7 @@ bool takesClicks(const Element& row) {
 }
 
 QWidget* makeLabel(const Element& row, QWidget* parent) {
-  QLabel* label = takesClicks(row) ? new ClickableLabel(parent) : new QLabel(parent);
+  Label* label = takesClicks(row) ? new ClickableLabel(parent) : new Label(parent);
   label->setTextFormat(Qt::PlainText);  // names from the data folder are shown as they stand
   label->setText(qText(row.text));
   label->setWordWrap(row.wordWrap);
@@ -58,6 +59,7 @@ QWidget* makeLabel(const Element& row, QWidget* parent) {
   p.setColor(QPalette::WindowText, qColor(row.foreground, p.color(QPalette::WindowText)));
   label->setPalette(p);
   fillBackground(label, row.background);
+  label->setOverstruck(windowFace(qApp->devicePixelRatio(), row.bold).overstruck);
   return label;
 }
 

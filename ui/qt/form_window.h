@@ -15,7 +15,7 @@ namespace tfp::qt {
 
 // The widget for one element of a window, made from its row inside `parent`:
 //   List: ListBoxView          TextBox: SingleLineEdit   CheckBox: QCheckBox
-//   Label: QLabel, or a ClickableLabel for a check box's label and for a link
+//   Label: Label, or a ClickableLabel for a check box's label and for a link
 //   Button: ClassicButton      Picture: Picture          Panel, Holder: a plain QWidget
 //   Strip, Ellipse, Bar, Line: ShapeWidget
 QWidget* makeElement(const forms::Element& row, QWidget* parent);

@@ -66,7 +66,11 @@ QFont windowFont(bool bold, bool underline) {
   const logic::Face face = windowFace(qApp->devicePixelRatio(), bold);
   QFont font(qText(face.family));
   font.setPointSizeF(face.pointSize);
-  font.setBold(bold);
+  if (face.overstruck) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);  // the overstrike's pixel
+  } else {
+    font.setBold(bold);
+  }
   font.setUnderline(underline);
   font.setStyleHint(QFont::SansSerif);
   return font;

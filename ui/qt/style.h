@@ -31,7 +31,8 @@ QString qText(std::string_view text);
 void colourField(QPalette& palette, const QColor& background, const QColor& text);
 
 // The font of the windows' texts at the application's scale: "MS Sans Serif" 8.25 pt at 100 %, a
-// scalable face where the bitmap face cannot be drawn (logic::windowFace decides).
+// scalable face where the bitmap face cannot be drawn (logic::windowFace decides). A bold text in
+// the bitmap face is overstruck by its label (Label): its font only sets the characters wider.
 QFont windowFont(bool bold = false, bool underline = false);
 // The face of a text at `scale` device pixels per logical pixel, from the faces Qt has.
 logic::Face windowFace(double scale, bool bold);

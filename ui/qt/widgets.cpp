@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QResource>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -169,7 +170,31 @@ void ClassicButton::paintEvent(QPaintEvent*) {
   painter.drawRect(caption.adjusted(1, 1, -2, -2));
 }
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+void Label::setOverstruck(bool overstruck) {
+  if (overstruck_ == overstruck) return;
+  overstruck_ = overstruck;
+  update();
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+  if (!overstruck_) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  // The text as the label draws it, twice.
+  QPainter painter(this);
+  const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  int flags = int(QStyle::visualAlignment(direction, alignment()));
+  flags |= direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+  if (wordWrap()) flags |= Qt::TextWordWrap;
+  for (const int shift : {0, 1}) {
+    style()->drawItemText(&painter, area.translated(shift, 0), flags, palette(), isEnabled(),
+                          text(), foregroundRole());
+  }
+}
+
+ClickableLabel::ClickableLabel(QWidget* parent) : Label(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
   click_.press(event);

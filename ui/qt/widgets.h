@@ -78,8 +78,22 @@ class ClassicButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// A label of plain text. A bold text in a face the system cannot draw bold is overstruck: drawn
+// twice, a pixel apart, in a font that sets each character a pixel wider.
+class Label : public QLabel {
+ public:
+  explicit Label(QWidget* parent) : QLabel(parent) {}
+  void setOverstruck(bool overstruck);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool overstruck_ = false;
+};
+
 // A label that reports clicks (press and release over it); its text is shown as it stands.
-class ClickableLabel : public QLabel {
+class ClickableLabel : public Label {
   Q_OBJECT
  public:
   explicit ClickableLabel(QWidget* parent);
