@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "logic/ellipse_coverage.h"
 #include "logic/form_geometry.h"
 #include "logic/png_decoder.h"
 #include "logic/raw_image.h"
@@ -238,12 +239,29 @@ ShapeWidget::ShapeWidget(QWidget* parent, forms::Kind kind, const QColor& colour
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   switch (kind_) {
-    case forms::Kind::Ellipse:
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(colour_);
-      painter.drawEllipse(rect());
+    case forms::Kind::Ellipse: {
+      // Drawn from the share of each device pixel it covers: smooth edges, for a fraction of what
+      // the painter's antialiased fill costs.
+      const qreal scale = devicePixelRatioF();
+      const QSize pixels = (QSizeF(size()) * scale).toSize();
+      if (ellipse_.size() != pixels || ellipse_.devicePixelRatio() != scale) {
+        ellipse_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        ellipse_.setDevicePixelRatio(scale);
+        QRgb shades[256];
+        for (int share = 0; share < 256; ++share) {
+          shades[share] = qPremultiply(qRgba(colour_.red(), colour_.green(), colour_.blue(), share));
+        }
+        const std::vector<std::uint8_t> coverage =
+            logic::ellipseCoverage(pixels.width(), pixels.height());
+        for (int y = 0; y < pixels.height(); ++y) {
+          auto* line = reinterpret_cast<QRgb*>(ellipse_.scanLine(y));
+          const std::uint8_t* shares = coverage.data() + std::size_t(y) * pixels.width();
+          for (int x = 0; x < pixels.width(); ++x) line[x] = shades[shares[x]];
+        }
+      }
+      painter.drawImage(QPoint(0, 0), ellipse_);
       break;
+    }
     case forms::Kind::Line: {
       const QRect ends = rect().adjusted(1, 1, -1, -1);
       painter.setPen(colour_);
