@@ -297,6 +297,24 @@ void ListBoxModel::sync() {
   endResetModel();
 }
 
+namespace {
+
+// Whether a row's text fits `width`. Measuring a text lays it out, which costs about as much as
+// drawing it. A text of Latin letters fits when the widths of its characters, a pixel more each
+// (for kerning and rounding), fit; only the other texts are laid out to be measured.
+bool fitsOnOneLine(const QFontMetrics& metrics, const QString& text, int width) {
+  int sum = 0;
+  for (const QChar character : text) {
+    sum += metrics.horizontalAdvance(character) + 1;
+    if (character.unicode() >= 0x300 || sum > width) {
+      return metrics.horizontalAdvance(text) <= width;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
   const QPalette::ColorGroup group = !option.state.testFlag(QStyle::State_Enabled)
@@ -318,7 +336,7 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   const QString text = index.data().toString();
   const int baseline = textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent();
   painter->drawText(QPoint(textRect.left(), baseline),
-                    metrics.horizontalAdvance(text) <= textRect.width()
+                    fitsOnOneLine(metrics, text, textRect.width())
                         ? text
                         : metrics.elidedText(text, Qt::ElideRight, textRect.width()));
   painter->restore();
