@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "qt/game_folder_choice.h"
 #include "qt/program.h"
+#include "qt/style.h"
 #include "startup_probe.h"
 
 namespace {
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
     prefixed(tfp::kNoDisplayMessage);
     return 1;
   }
+  // The system's font configuration is read while the toolkit starts and the game folder is found.
+  tfp::qt::FontConfigurationReading fontConfiguration;
   int qtArgc = 1;  // the toolkit gets no option of ours
   QApplication app(qtArgc, argv);
   // The installed menu entry's name, which Wayland desktops match the window to (icon, name).
@@ -56,6 +59,7 @@ int main(int argc, char* argv[]) {
       return 1;
   }
   tfp::installStartupProbe();
+  fontConfiguration.finish();
   tfp::qt::Program program;
   program.offerGameFolderChange(questions);
   if (!program.start()) return 1;  // another launcher runs in this folder

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 namespace tfp::qt {
 namespace {
 
@@ -48,6 +50,12 @@ void colourField(QPalette& palette, const QColor& background, const QColor& text
     palette.setColor(group, QPalette::Text,
                      group == QPalette::Disabled ? background.darker(178) : text);
   }
+}
+
+FontConfigurationReading::FontConfigurationReading() : reading_([] { FcInit(); }) {}
+
+void FontConfigurationReading::finish() {
+  if (reading_.joinable()) reading_.join();
 }
 
 void loadWindowFont() {
