@@ -42,8 +42,7 @@ int main(int argc, char* argv[]) {
     prefixed(tfp::kNoDisplayMessage);
     return 1;
   }
-  // The system's font configuration is read while the toolkit starts and the game folder is found.
-  tfp::qt::FontConfigurationReading fontConfiguration;
+  tfp::qt::startReadingFontConfiguration();
   int qtArgc = 1;  // the toolkit gets no option of ours
   QApplication app(qtArgc, argv);
   // The installed menu entry's name, which Wayland desktops match the window to (icon, name).
@@ -59,7 +58,6 @@ int main(int argc, char* argv[]) {
       return 1;
   }
   tfp::installStartupProbe();
-  fontConfiguration.finish();
   tfp::qt::Program program;
   program.offerGameFolderChange(questions);
   if (!program.start()) return 1;  // another launcher runs in this folder

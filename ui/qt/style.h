@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QString>
 #include <string_view>
-#include <thread>
 
 #include "forms/forms.h"
 #include "logic/window_faces.h"
@@ -41,21 +40,11 @@ logic::Face windowFace(double scale, bool bold);
 // window.
 void loadWindowFont();
 
-// Reads the system's font configuration on a thread of its own: most of what finding the first
-// font costs, which the toolkit's start-up then overlaps. The windows' fonts are looked for after
-// `finish` (or the end of its life); a font needed sooner (a folder chooser's) makes fontconfig
-// read the configuration once more for itself, which it allows.
-class FontConfigurationReading {
- public:
-  FontConfigurationReading();
-  ~FontConfigurationReading() { finish(); }
-  FontConfigurationReading(const FontConfigurationReading&) = delete;
-  FontConfigurationReading& operator=(const FontConfigurationReading&) = delete;
-  void finish();
-
- private:
-  std::thread reading_;
-};
+// Starts reading the system's font configuration on a thread of its own: most of what finding the
+// first font costs, which the toolkit's start-up and the reading of the lists then overlap.
+// loadWindowFont waits for it; a font needed sooner (a folder chooser's) makes fontconfig read the
+// configuration once more for itself, which it allows. Called once, before any window.
+void startReadingFontConfiguration();
 
 // Makes `window` the form's window: a fixed-size tool window without minimise and maximise
 // buttons, not in the task bar, with the form's caption, inner size and background colour.
