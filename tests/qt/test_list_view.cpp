@@ -1,5 +1,6 @@
 // The list view places its rows by arithmetic: these check that it shows, scrolls to, moves
 // through and clicks the rows a list box would, in a list long enough to scroll.
+#include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -128,6 +129,25 @@ class ListViewTest : public QObject {
     QCOMPARE(shown.selectedRow(), 302);
     QCOMPARE(reported.size(), 1);
     QCOMPARE(reported.first().first().toInt(), 302);
+  }
+
+  // The scroll bar is drawn where it takes clicks: its down arrow, pressed, scrolls a row and
+  // shows pressed in while it is held.
+  void theScrollBarsArrowScrollsAndShowsPressed() {
+    ShownList shown;
+    QScrollBar* bar = shown.view.verticalScrollBar();
+    QVERIFY(dynamic_cast<ClassicScrollBar*>(bar));
+    // The down arrow is the square at the bar's end; its panel's edge is a pixel inside it.
+    const QPoint edge(1, bar->height() - bar->width() + 1);
+    const QPoint arrow(bar->width() / 2, bar->height() - bar->width() / 2);
+    const auto edgeLightness = [&] { return bar->grab().toImage().pixelColor(edge).lightness(); };
+    const int raised = edgeLightness();
+    QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
+    QCOMPARE(bar->value(), 1);
+    const int held = edgeLightness();
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow);
+    QVERIFY2(held < raised, QByteArray::number(held) + " against " + QByteArray::number(raised));
+    QCOMPARE(edgeLightness(), raised);
   }
 };
 

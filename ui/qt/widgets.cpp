@@ -10,6 +10,7 @@
 #include <QResource>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -342,6 +343,47 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   painter->restore();
 }
 
+ClassicScrollBar::ClassicScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {}
+
+void ClassicScrollBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QPalette& colours = palette();
+  // The track in the colour of the classic one's dither of face and light.
+  const QColor face = colours.color(QPalette::Button);
+  const QColor light = colours.color(QPalette::Light);
+  painter.fillRect(rect(), QColor((face.red() + light.red()) / 2, (face.green() + light.green()) / 2,
+                                  (face.blue() + light.blue()) / 2));
+  const bool scrolls = isEnabled() && minimum() < maximum();
+  const bool vertical = orientation() == Qt::Vertical;
+  const auto place = [&](QStyle::SubControl part) {
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+  };
+  painter.setPen(Qt::NoPen);
+  for (const bool towardsEnd : {false, true}) {
+    QRect button = place(towardsEnd ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+    const bool held = repeatAction() == (towardsEnd ? SliderSingleStepAdd : SliderSingleStepSub);
+    qDrawWinButton(&painter, button, colours, held, &colours.brush(QPalette::Button));
+    if (held) button.translate(1, 1);
+    // The arrow: a triangle pointing along the bar, half the button wide.
+    const int half = std::max(2, std::min(button.width(), button.height()) / 4);
+    const int along = towardsEnd ? 1 : -1;  // down or right, else up or left
+    const QPoint centre = button.center();
+    const QPoint base = vertical ? QPoint(0, -along * half / 2) : QPoint(-along * half / 2, 0);
+    const QPoint across = vertical ? QPoint(half, 0) : QPoint(0, half);
+    const QPoint tip = vertical ? QPoint(0, along * half) : QPoint(along * half, 0);
+    const QPolygon arrow({centre + base - across, centre + base + across, centre + base + tip});
+    painter.setBrush(scrolls ? colours.color(QPalette::ButtonText) : colours.color(QPalette::Dark));
+    painter.drawPolygon(arrow);
+  }
+  if (scrolls) {
+    qDrawWinButton(&painter, place(QStyle::SC_ScrollBarSlider), colours, false,
+                   &colours.brush(QPalette::Button));
+  }
+}
+
 ListBoxView::ListBoxView(QWidget* parent, const QColor& background, const QColor& text)
     : QListView(parent) {
   setItemDelegate(new ListRowDelegate(this));
@@ -357,6 +399,7 @@ ListBoxView::ListBoxView(QWidget* parent, const QColor& background, const QColor
   }
   setPalette(p);
   setAutoFillBackground(true);
+  setVerticalScrollBar(new ClassicScrollBar(Qt::Vertical, this));
 }
 
 int ListBoxView::rowCount() const {

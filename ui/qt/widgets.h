@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <QWidget>
@@ -173,6 +174,18 @@ class ListRowDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+};
+
+// A list's scroll bar, drawn as classic Windows scroll bars are, to go with the buttons: raised
+// arrow buttons and thumb on a plain track, in flat colours. (The desktop style shades its track, and Qt fills a
+// shaded area that tall on a pool of threads it starts for it at the first paint: that cost more
+// than the rest of the list.) The desktop style still places the parts and takes the clicks.
+class ClassicScrollBar : public QScrollBar {
+ public:
+  ClassicScrollBar(Qt::Orientation orientation, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A single-selection list view over a ListBox, which it shows once it is given one.
