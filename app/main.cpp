@@ -13,7 +13,6 @@
 #include "platform/platform.h"
 #include "qt/game_folder_choice.h"
 #include "qt/program.h"
-#include "qt/style.h"
 #include "startup_probe.h"
 
 namespace {
@@ -42,7 +41,6 @@ int main(int argc, char* argv[]) {
     prefixed(tfp::kNoDisplayMessage);
     return 1;
   }
-  tfp::qt::startReadingFontConfiguration();
   int qtArgc = 1;  // the toolkit gets no option of ours
   QApplication app(qtArgc, argv);
   // The installed menu entry's name, which Wayland desktops match the window to (icon, name).

@@ -22,14 +22,13 @@ ensure_packages() {
 }
 
 # What the build and the tests need: the toolchain, GoogleTest, zlib (the image decoder's tests
-# write PNGs with it), Qt 6, fontconfig (read on a thread of its own at start-up) and the windows'
-# font; for the installation and the Debian package, rsvg-convert (the window images and the
-# icons), help2man (the manual page), dpkg-dev (dpkg-shlibdeps) and the tools that check them:
-# lintian, desktop-file-validate and appstreamcli;
+# write PNGs with it), Qt 6 and the windows' font; for the installation and the Debian package,
+# rsvg-convert (the window images and the icons), help2man (the manual page), dpkg-dev
+# (dpkg-shlibdeps) and the tools that check them: lintian, desktop-file-validate and appstreamcli;
 # for reading the Qt program's accessibility tree from outside: a virtual display, a D-Bus
 # session, the accessibility bus and its Python client.
 BUILD_PACKAGES=(cmake ninja-build g++ make googletest libgtest-dev libgmock-dev zlib1g-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev fonts-wine fonts-liberation2
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wine fonts-liberation2
   librsvg2-bin help2man dpkg-dev lintian desktop-file-utils appstream
   xvfb xauth dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 

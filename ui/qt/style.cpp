@@ -5,9 +5,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
-#include <thread>
-
-#include <fontconfig/fontconfig.h>
 
 namespace tfp::qt {
 namespace {
@@ -53,27 +50,7 @@ void colourField(QPalette& palette, const QColor& background, const QColor& text
   }
 }
 
-namespace {
-
-// The thread reading the font configuration, waited for by the first font or at the end.
-struct FontConfigurationReading {
-  std::thread thread;
-  void finish() {
-    if (thread.joinable()) thread.join();
-  }
-  ~FontConfigurationReading() { finish(); }
-} fontConfigurationReading;
-
-}  // namespace
-
-void startReadingFontConfiguration() {
-  if (!fontConfigurationReading.thread.joinable()) {
-    fontConfigurationReading.thread = std::thread([] { FcInit(); });
-  }
-}
-
 void loadWindowFont() {
-  fontConfigurationReading.finish();
   // Its bitmaps serve 96 dpi only: a scaled screen never uses it.
   if (qApp->devicePixelRatio() <= 1.0 && !systemHas(forms::kFontFamily)) {
     QFontDatabase::addApplicationFont(kClassicFaceFile);

@@ -40,12 +40,6 @@ logic::Face windowFace(double scale, bool bold);
 // window.
 void loadWindowFont();
 
-// Starts reading the system's font configuration on a thread of its own: most of what finding the
-// first font costs, which the toolkit's start-up and the reading of the lists then overlap.
-// loadWindowFont waits for it; a font needed sooner (a folder chooser's) makes fontconfig read the
-// configuration once more for itself, which it allows. Called once, before any window.
-void startReadingFontConfiguration();
-
 // Makes `window` the form's window: a fixed-size tool window without minimise and maximise
 // buttons, not in the task bar, with the form's caption, inner size and background colour.
 void makeToolWindow(QWidget* window, const forms::Form& form);
