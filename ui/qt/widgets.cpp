@@ -314,10 +314,9 @@ bool fitsOnOneLine(const QFontMetrics& metrics, const QString& text, int width) 
   return true;
 }
 
-}  // namespace
-
-void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                            const QModelIndex& index) const {
+// Draws a list's row: a line of text on the highlight when selected, as the toolkit's own item
+// delegate draws it with the style's text margin, for a fraction of its work.
+void paintRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
   const QPalette::ColorGroup group = !option.state.testFlag(QStyle::State_Enabled)
                                          ? QPalette::Disabled
                                      : option.state.testFlag(QStyle::State_Active)
@@ -342,6 +341,8 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                         : metrics.elidedText(text, Qt::ElideRight, textRect.width()));
   painter->restore();
 }
+
+}  // namespace
 
 ClassicScrollBar::ClassicScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent) {}
@@ -386,7 +387,6 @@ void ClassicScrollBar::paintEvent(QPaintEvent*) {
 
 ListBoxView::ListBoxView(QWidget* parent, const QColor& background, const QColor& text)
     : QListView(parent) {
-  setItemDelegate(new ListRowDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -592,7 +592,7 @@ void ListBoxView::paintEvent(QPaintEvent* event) {
       option.state = state;
       if (selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
       if (focused && index == current) option.state |= QStyle::State_HasFocus;
-      itemDelegateForIndex(index)->paint(&painter, option, index);
+      paintRow(&painter, option, index);
     }
   }
   if (!hasFocus()) return;

@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QValidator>
 #include <QWidget>
 
@@ -167,19 +166,11 @@ class ListBoxModel : public QAbstractListModel {
   int rows_;
 };
 
-// Draws a list's rows: a line of text each, on the highlight when selected. It draws them as the
-// toolkit's own delegate does with the style's text margin, for a fraction of its work.
-class ListRowDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override;
-};
-
 // A list's scroll bar, drawn as classic Windows scroll bars are, to go with the buttons: raised
-// arrow buttons and thumb on a plain track, in flat colours. (The desktop style shades its track, and Qt fills a
-// shaded area that tall on a pool of threads it starts for it at the first paint: that cost more
-// than the rest of the list.) The desktop style still places the parts and takes the clicks.
+// arrow buttons and thumb on a plain track, in flat colours. (The desktop style shades its track,
+// and Qt fills a shaded area that tall on a pool of threads it starts for it at the first paint:
+// that cost more than the rest of the list.) The desktop style still places the parts and takes
+// the clicks.
 class ClassicScrollBar : public QScrollBar {
  public:
   ClassicScrollBar(Qt::Orientation orientation, QWidget* parent);
