@@ -133,18 +133,15 @@ QRect placeOf(const Element& row) {
   return row.kind == Kind::Line ? place.adjusted(-1, -1, 2, 2) : place;
 }
 
-// What a screen reader is told of an element, kept on its widget for the interfaces below.
-constexpr char kRoleProperty[] = "tfpAccessibleRole";
-
-forms::AccessibleRole roleOf(const QWidget* widget) {
-  const QVariant role = widget->property(kRoleProperty);
-  return role.isValid() ? static_cast<forms::AccessibleRole>(role.toInt())
-                        : forms::AccessibleRole::Label;
+// What a screen reader is told of an element, as its window keeps it for the interfaces below;
+// none for a widget outside the program's windows, or before its window is built.
+std::optional<forms::AccessibleRole> describedRole(const QWidget* widget) {
+  const auto* window = qobject_cast<const FormWindow*>(widget->window());
+  return window ? window->accessibleRole(widget) : std::nullopt;
 }
 
 bool isDecoration(const QWidget* widget) {
-  return widget->property(kRoleProperty).isValid() &&
-         roleOf(widget) == forms::AccessibleRole::Decoration;
+  return describedRole(widget) == forms::AccessibleRole::Decoration;
 }
 
 // An element's interface whose children leave out the decorations, so that nothing unnamed is
@@ -179,8 +176,9 @@ class ElementAccessible : public QAccessibleWidget {
 // The role of the elements that Qt gives none of their own: image buttons and tabs, the link, and
 // the panels. NoRole: Qt's own interface serves (lists, boxes, buttons and labels).
 QAccessible::Role ownRole(QWidget* widget) {
-  if (!widget->property(kRoleProperty).isValid()) return QAccessible::NoRole;
-  switch (roleOf(widget)) {
+  const std::optional<forms::AccessibleRole> role = describedRole(widget);
+  if (!role) return QAccessible::NoRole;
+  switch (*role) {
     case forms::AccessibleRole::Button:
       return qobject_cast<Picture*>(widget) ? QAccessible::Button : QAccessible::NoRole;
     case forms::AccessibleRole::Link:
@@ -258,9 +256,9 @@ void FormWindow::describeForScreenReaders() {
   described.reserve(form_.elements.size());
   for (const Element& row : form_.elements) described.push_back(forms::accessibleOf(form_, row));
   for (std::size_t i = 0; i < parts_.size(); ++i) {
-    const Part& part = parts_[i];
+    Part& part = parts_[i];
     const forms::Accessible& accessible = described[i];
-    part.widget->setProperty(kRoleProperty, static_cast<int>(accessible.role));
+    part.role = accessible.role;
     // An interface that Qt made while the element was built (a label's text announced to a
     // screen reader already listening) knew no role yet: it is made again when next asked for.
     const QAccessible::Role own = ownRole(part.widget);
@@ -312,6 +310,13 @@ void FormWindow::trackPointer() {
     child->setMouseTracking(true);
     child->installEventFilter(this);
   }
+}
+
+std::optional<forms::AccessibleRole> FormWindow::accessibleRole(const QWidget* element) const {
+  for (const Part& part : parts_) {
+    if (part.widget == element) return part.role;
+  }
+  return std::nullopt;
 }
 
 QWidget* FormWindow::widget(std::string_view name) const {

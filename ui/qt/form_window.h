@@ -7,8 +7,10 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <optional>
 #include <vector>
 
+#include "forms/accessibility.h"
 #include "forms/forms.h"
 
 namespace tfp::qt {
@@ -27,10 +29,12 @@ class FormWindow : public QWidget {
 
   const forms::Form& form() const { return form_; }
 
-  // An element of the form with its widget.
+  // An element of the form with its widget, and what a screen reader is told it is (none until
+  // the window has been built).
   struct Part {
     const forms::Element* row = nullptr;
     QWidget* widget = nullptr;
+    std::optional<forms::AccessibleRole> role;
   };
   const std::vector<Part>& parts() const { return parts_; }
   // The widget of the named element; nullptr when the form has none.
@@ -39,6 +43,8 @@ class FormWindow : public QWidget {
   T* widget(std::string_view name) const {
     return qobject_cast<T*>(widget(name));
   }
+  // The role of the element that `element` is the widget of, once the window is built.
+  std::optional<forms::AccessibleRole> accessibleRole(const QWidget* element) const;
   // The element placed directly on the window under a point of the window; an empty part over
   // the window's own surface.
   Part elementAt(const QPoint& windowPos) const;
