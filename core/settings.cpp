@@ -15,7 +15,7 @@ std::string cannotLockMessage(const std::string& path) {
          ", so it cannot tell whether another launcher uses this folder.";
 }
 
-bool acquireDataFolder(Launcher& launcher) {
+bool acquireDataFolder(Launcher& launcher, Leftovers leftovers) {
   Platform& platform = launcher.platform;
   makeDataFolder(platform);
   const std::string lockFile = DataFolder::lockFile(platform);
@@ -34,14 +34,21 @@ bool acquireDataFolder(Launcher& launcher) {
     case LockResult::Locked:
       break;
   }
-  // No launcher holds the folder, so no replace is under way in it: what is left was killed.
+  if (leftovers == Leftovers::RemoveNow) removeLeftovers(launcher);
+  return true;
+}
+
+void removeLeftovers(Launcher& launcher) {
+  if (!launcher.dataFolderLock) return;
+  // No other launcher holds the folder, and this one finishes each replace before it goes on:
+  // what is left was killed.
+  Platform& platform = launcher.platform;
   const std::string folder = DataFolder::folder(platform);
   for (const std::string& name : platform.listFolder(folder)) {
     if (platform.isReplaceTemporary(name)) {
       platform.deleteFile(folder + platform.pathSeparator() + name);
     }
   }
-  return true;
 }
 
 void loadSequence(Launcher& launcher) {

@@ -194,6 +194,27 @@ TEST_F(HostileDataTest, StartUpRemovesTheTemporaryFilesAKilledLauncherLeft) {
   EXPECT_TRUE(exists("ctf/" + leftovers[0]));
 }
 
+// A window takes the folder first and removes what a killed launcher left once it is painted; a
+// launcher that does not hold the folder's lock removes nothing.
+TEST_F(HostileDataTest, TheLeftoversCanBeRemovedLaterByTheLockHolderOnly) {
+#ifdef _WIN32
+  const std::string leftover = "tvnFiles/.tfp-1a2b-0";
+#else
+  const std::string leftover = "tvnFiles/.tfp-Ab12Cd";
+#endif
+  makeDir("tvnFiles");
+  writeBytes(leftover, "half a record");
+  ASSERT_TRUE(acquireDataFolder(launcher, Leftovers::Later));
+  EXPECT_TRUE(exists(leftover));
+  removeLeftovers(launcher);
+  EXPECT_FALSE(exists(leftover));
+
+  writeBytes(leftover, "another launcher's replace under way");
+  launcher.dataFolderLock.reset();
+  removeLeftovers(launcher);
+  EXPECT_TRUE(exists(leftover));
+}
+
 #ifndef _WIN32
 // Whatever stands where the lock file belongs, a second launcher is noticed, or the user is told
 // that it would not be; a planted link is never followed.

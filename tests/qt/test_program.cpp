@@ -91,6 +91,20 @@ class ProgramTest : public QObject {
     QCOMPARE(answers.seen().size(), 0);
   }
 
+  // What a killed launcher left in the data folder goes once the main window has been painted:
+  // the first paint does not wait for the folder to be listed.
+  void theLeftoversGoOnceTheWindowIsPainted() {
+    GameDir dir;
+    writeData(dir, {"0", "0", "Srv", "S"});
+    dir.writeLines("tvnFiles/.tfp-Ab12Cd", {"half a record"});
+    Program program;
+    QVERIFY(program.start());
+    QVERIFY(QFile::exists(dir.path("tvnFiles/.tfp-Ab12Cd")));
+    QVERIFY(QTest::qWaitForWindowExposed(&program.mainWindow()));
+    QTRY_VERIFY(!QFile::exists(dir.path("tvnFiles/.tfp-Ab12Cd")));
+    QVERIFY(QFile::exists(dir.path("tvnFiles/ctf.tvn")));
+  }
+
   // The session ends while a message box waits for its answer: the box is answered, the step
   // that asked for it finishes (here the missing-record path removes the mod), and then the
   // settings are saved as the close box saves them, after that step and not in its middle.

@@ -345,6 +345,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
+  if (!painted_) {
+    painted_ = true;
+    // The elements are painted after the window, in the same pass.
+    QMetaObject::invokeMethod(this, &FormWindow::firstPainted, Qt::QueuedConnection);
+  }
   const QImage background = imageRaster(form_.backgroundImage, devicePixelRatioF());
   if (background.isNull()) return;
   // The image at its own size from the top left, cut at the window's edges.

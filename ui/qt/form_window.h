@@ -57,6 +57,8 @@ class FormWindow : public QWidget {
   void pointerMoved(const QPoint& windowPos);
   // The window closed, by its close box or for the program.
   void closed();
+  // The window's first paint is over (told after it, from the event loop).
+  void firstPainted();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +79,7 @@ class FormWindow : public QWidget {
 
   const forms::Form& form_;
   std::vector<Part> parts_;
+  bool painted_ = false;
 };
 
 }  // namespace tfp::qt

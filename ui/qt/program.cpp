@@ -70,9 +70,11 @@ Program::~Program() {
 }
 
 bool Program::start() {
-  if (!acquireDataFolder(*launcher_)) return false;
+  if (!acquireDataFolder(*launcher_, Leftovers::Later)) return false;
   // A signal that comes while the window is being loaded waits until it is shown.
   sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
+  QObject::connect(main_.get(), &FormWindow::firstPainted, main_.get(),
+                   [launcher = launcher_.get()] { removeLeftovers(*launcher); });
   main_->start();
   sessionEnd_->startWatching();
   return true;
