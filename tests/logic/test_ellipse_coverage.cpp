@@ -36,7 +36,7 @@ TEST(EllipseCoverageTest, CoversTheEllipsesAreaSymmetricallyWithSmoothEdges) {
     // Full in the middle, nothing in the corners, a part where the edge crosses a row.
     EXPECT_EQ(e.at(width / 2, height / 2), 255);
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{width - 1, 0}, std::pair{0, height - 1},
-                              std::pair{width - 1, height - 1}}) {
+                               std::pair{width - 1, height - 1}}) {
       EXPECT_EQ(e.at(x, y), 0) << x << ", " << y;
     }
     int edge = 0;

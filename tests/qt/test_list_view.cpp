@@ -101,8 +101,8 @@ class ListViewTest : public QObject {
     QTest::newRow("page down") << 10 << int(Qt::Key_PageDown) << 10 << 1;
     QTest::newRow("page up") << 700 << int(Qt::Key_PageUp) << 700 << -1;
     QTest::newRow("page up near the top") << 2 << int(Qt::Key_PageUp) << 0 << 0;
-    QTest::newRow("page down near the end") << kItems - 2 << int(Qt::Key_PageDown) << kItems - 1
-                                            << 0;
+    QTest::newRow("page down near the end")
+        << kItems - 2 << int(Qt::Key_PageDown) << kItems - 1 << 0;
   }
   void keysMoveTheSelectionAndKeepItInView() {
     QFETCH(int, from);

@@ -43,9 +43,11 @@ std::vector<std::uint8_t> ellipseCoverage(int width, int height) {
     const auto share = [&](int x) {
       double crossed = 0;
       for (int strip = 0; strip < crossing; ++strip) {
-        crossed += std::max(0.0, std::min(rights[strip], x + 1.0) - std::max(lefts[strip], 1.0 * x));
+        crossed +=
+            std::max(0.0, std::min(rights[strip], x + 1.0) - std::max(lefts[strip], 1.0 * x));
       }
-      return static_cast<std::uint8_t>(std::min(255, static_cast<int>(crossed * 255 / kStrips + 0.5)));
+      return static_cast<std::uint8_t>(
+          std::min(255, static_cast<int>(crossed * 255 / kStrips + 0.5)));
     };
     for (int x = from; x < fullFrom; ++x) row[x] = share(x);
     std::memset(row + fullFrom, 255, static_cast<std::size_t>(fullTo - fullFrom));

@@ -5,9 +5,9 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <optional>
 #include <vector>
 
 #include "forms/accessibility.h"

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "listfiles.h"
 #include "logic/launch_menu.h"
 #include "qt/main_window.h"
 #include "qt/session_end.h"
 #include "qt/style.h"
 #include "qt/widgets.h"
-#include "listfiles.h"
 #include "settings.h"
 
 namespace tfp::qt {

@@ -1,12 +1,13 @@
 #include "qt/widgets.h"
 
+#include <qdrawutil.h>
+
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
-#include <QHash>
 #include <QResource>
 #include <QScrollBar>
 #include <QStyle>
@@ -129,8 +130,8 @@ void Picture::paintEvent(QPaintEvent* event) {
   if (pixels.isNull()) return;
   const forms::ImageInfo& info = forms::imageInfo(image_);
   // The place the picture's fit gives the image, in the widget's own pixels (of 96 per inch).
-  const logic::PixelRect place = logic::imagePlace({0, 0, width(), height()}, fit_,
-                                                   {info.width, info.height}, 96);
+  const logic::PixelRect place =
+      logic::imagePlace({0, 0, width(), height()}, fit_, {info.width, info.height}, 96);
   const QRect target(place.left, place.top, place.width(), place.height());
   QPainter painter(this);
   if (target.size() == QSize(info.width, info.height)) {
@@ -250,7 +251,8 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
         ellipse_.setDevicePixelRatio(scale);
         QRgb shades[256];
         for (int share = 0; share < 256; ++share) {
-          shades[share] = qPremultiply(qRgba(colour_.red(), colour_.green(), colour_.blue(), share));
+          shades[share] =
+              qPremultiply(qRgba(colour_.red(), colour_.green(), colour_.blue(), share));
         }
         const std::vector<std::uint8_t> coverage =
             logic::ellipseCoverage(pixels.width(), pixels.height());
@@ -317,11 +319,10 @@ bool fitsOnOneLine(const QFontMetrics& metrics, const QString& text, int width) 
 // Draws a list's row: a line of text on the highlight when selected, as the toolkit's own item
 // delegate draws it with the style's text margin, for a fraction of its work.
 void paintRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
-  const QPalette::ColorGroup group = !option.state.testFlag(QStyle::State_Enabled)
-                                         ? QPalette::Disabled
-                                     : option.state.testFlag(QStyle::State_Active)
-                                         ? QPalette::Active
-                                         : QPalette::Inactive;
+  const QPalette::ColorGroup group =
+      !option.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+      : option.state.testFlag(QStyle::State_Active) ? QPalette::Active
+                                                    : QPalette::Inactive;
   const bool selected = option.state.testFlag(QStyle::State_Selected);
   if (selected) painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
   const QWidget* view = option.widget;
@@ -330,11 +331,13 @@ void paintRow(QPainter* painter, const QStyleOptionViewItem& option, const QMode
   const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
   painter->save();
   painter->setFont(option.font);
-  painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+  painter->setPen(
+      option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
   // The text on one line, its middle at the row's; cut with an ellipsis only when it is too long.
   const QFontMetrics& metrics = option.fontMetrics;
   const QString text = index.data().toString();
-  const int baseline = textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent();
+  const int baseline =
+      textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent();
   painter->drawText(QPoint(textRect.left(), baseline),
                     fitsOnOneLine(metrics, text, textRect.width())
                         ? text
@@ -355,8 +358,9 @@ void ClassicScrollBar::paintEvent(QPaintEvent*) {
   // The track in the colour of the classic one's dither of face and light.
   const QColor face = colours.color(QPalette::Button);
   const QColor light = colours.color(QPalette::Light);
-  painter.fillRect(rect(), QColor((face.red() + light.red()) / 2, (face.green() + light.green()) / 2,
-                                  (face.blue() + light.blue()) / 2));
+  painter.fillRect(rect(),
+                   QColor((face.red() + light.red()) / 2, (face.green() + light.green()) / 2,
+                          (face.blue() + light.blue()) / 2));
   const bool scrolls = isEnabled() && minimum() < maximum();
   const bool vertical = orientation() == Qt::Vertical;
   const auto place = [&](QStyle::SubControl part) {
