@@ -52,6 +52,20 @@ TEST(EllipseCoverageTest, CoversTheEllipsesAreaSymmetricallyWithSmoothEdges) {
   }
 }
 
+TEST(EllipseCoverageTest, SomeRowsAreThoseRowsOfTheWhole) {
+  const Sized whole = ellipse(41, 17);
+  const auto rows = [&](int first, int count) {
+    const auto from = whole.coverage.begin() + first * whole.width;
+    return std::vector<std::uint8_t>(from, from + count * whole.width);
+  };
+  EXPECT_EQ(ellipseCoverage(41, 17, 0, 17), whole.coverage);
+  EXPECT_EQ(ellipseCoverage(41, 17, 5, 3), rows(5, 3));
+  EXPECT_EQ(ellipseCoverage(41, 17, 15, 10), rows(15, 2));  // cut at the bottom
+  EXPECT_EQ(ellipseCoverage(41, 17, -2, 4), rows(0, 2));    // and at the top
+  EXPECT_TRUE(ellipseCoverage(41, 17, 17, 3).empty());
+  EXPECT_TRUE(ellipseCoverage(41, 17, 3, 0).empty());
+}
+
 TEST(EllipseCoverageTest, TinyAndEmptyRectangles) {
   EXPECT_TRUE(ellipseCoverage(0, 10).empty());
   EXPECT_TRUE(ellipseCoverage(10, 0).empty());

@@ -9,7 +9,13 @@
 namespace tfp::logic {
 
 std::vector<std::uint8_t> ellipseCoverage(int width, int height) {
-  if (width <= 0 || height <= 0) return {};
+  return ellipseCoverage(width, height, 0, height);
+}
+
+std::vector<std::uint8_t> ellipseCoverage(int width, int height, int firstRow, int rowCount) {
+  const int first = std::max(0, firstRow);
+  const int end = std::min(height, firstRow + std::max(0, rowCount));
+  if (width <= 0 || height <= 0 || first >= end) return {};
   // Each row of pixels is cut into thin strips; a strip crosses the ellipse from one point of its
   // edge to the other. A pixel's share is the part of its width that the strips cross, averaged.
   // Pixels that every strip crosses whole are simply full, so only those along the edge are
@@ -17,9 +23,9 @@ std::vector<std::uint8_t> ellipseCoverage(int width, int height) {
   constexpr int kStrips = 16;
   const double a = width / 2.0;
   const double b = height / 2.0;
-  std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * height);
+  std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * (end - first));
   std::array<double, kStrips> lefts{}, rights{};
-  for (int y = 0; y < height; ++y) {
+  for (int y = first; y < end; ++y) {
     int crossing = 0;
     for (int strip = 0; strip < kStrips; ++strip) {
       const double dy = (y + (strip + 0.5) / kStrips - b) / b;
@@ -39,7 +45,7 @@ std::vector<std::uint8_t> ellipseCoverage(int width, int height) {
     int fullFrom = static_cast<int>(std::ceil(innermostLeft));
     int fullTo = static_cast<int>(innermostRight);
     if (crossing < kStrips || fullFrom >= fullTo) fullFrom = fullTo = to;
-    std::uint8_t* row = coverage.data() + static_cast<std::size_t>(y) * width;
+    std::uint8_t* row = coverage.data() + static_cast<std::size_t>(y - first) * width;
     const auto share = [&](int x) {
       double crossed = 0;
       for (int strip = 0; strip < crossing; ++strip) {

@@ -10,5 +10,7 @@ namespace tfp::logic {
 // from 0 (outside) to 255 (inside), row by row from the top. Empty when either side is not
 // positive.
 std::vector<std::uint8_t> ellipseCoverage(int width, int height);
+// The same for `rowCount` rows from `firstRow` only (the rows outside the rectangle left out).
+std::vector<std::uint8_t> ellipseCoverage(int width, int height, int firstRow, int rowCount);
 
 }  // namespace tfp::logic

@@ -238,31 +238,35 @@ QValidator::State SingleLineEdit::Filter::validate(QString& input, int& pos) con
 ShapeWidget::ShapeWidget(QWidget* parent, forms::Kind kind, const QColor& colour)
     : QWidget(parent), kind_(kind), colour_(colour) {}
 
-void ShapeWidget::paintEvent(QPaintEvent*) {
+void ShapeWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   switch (kind_) {
     case forms::Kind::Ellipse: {
       // Drawn from the share of each device pixel it covers: smooth edges, for a fraction of what
-      // the painter's antialiased fill costs.
+      // the painter's antialiased fill costs. Only the part to be painted is worked out: most of
+      // the ellipse lies under the elements in front of it.
       const qreal scale = devicePixelRatioF();
       const QSize pixels = (QSizeF(size()) * scale).toSize();
-      if (ellipse_.size() != pixels || ellipse_.devicePixelRatio() != scale) {
-        ellipse_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        ellipse_.setDevicePixelRatio(scale);
-        QRgb shades[256];
-        for (int share = 0; share < 256; ++share) {
-          shades[share] =
-              qPremultiply(qRgba(colour_.red(), colour_.green(), colour_.blue(), share));
-        }
-        const std::vector<std::uint8_t> coverage =
-            logic::ellipseCoverage(pixels.width(), pixels.height());
-        for (int y = 0; y < pixels.height(); ++y) {
-          auto* line = reinterpret_cast<QRgb*>(ellipse_.scanLine(y));
-          const std::uint8_t* shares = coverage.data() + std::size_t(y) * pixels.width();
-          for (int x = 0; x < pixels.width(); ++x) line[x] = shades[shares[x]];
-        }
+      const QRect part = QRectF(QRectF(event->rect()).topLeft() * scale,
+                                QRectF(event->rect()).bottomRight() * scale + QPointF(scale, scale))
+                             .toAlignedRect()
+                             .intersected(QRect(QPoint(0, 0), pixels));
+      if (part.isEmpty()) break;
+      QRgb shades[256];
+      for (int share = 0; share < 256; ++share) {
+        shades[share] = qPremultiply(qRgba(colour_.red(), colour_.green(), colour_.blue(), share));
       }
-      painter.drawImage(QPoint(0, 0), ellipse_);
+      const std::vector<std::uint8_t> coverage =
+          logic::ellipseCoverage(pixels.width(), pixels.height(), part.top(), part.height());
+      QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(scale);
+      for (int y = 0; y < part.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const std::uint8_t* shares =
+            coverage.data() + std::size_t(y) * pixels.width() + part.left();
+        for (int x = 0; x < part.width(); ++x) line[x] = shades[shares[x]];
+      }
+      painter.drawImage(QPointF(part.topLeft()) / scale, image);
       break;
     }
     case forms::Kind::Line: {

@@ -148,7 +148,6 @@ class ShapeWidget : public QWidget {
  private:
   forms::Kind kind_;
   QColor colour_;
-  QImage ellipse_;  // an ellipse's pixels, made for the size and scale last drawn at
 };
 
 // Shows the items of a ListBox without copying them; sync() tells the view when they changed.
