@@ -131,6 +131,30 @@ class ListViewTest : public QObject {
     QCOMPARE(reported.first().first().toInt(), 302);
   }
 
+  // A list in a hidden panel takes its list when the panel is first shown: its rows, its
+  // selection in view and its scroll range are there at once.
+  void aListInAHiddenPanelShowsItsListWhenShown() {
+    ListBox list = numberedList();
+    QWidget window;
+    window.setGeometry(100, 100, 300, 300);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 200, 200);
+    panel->hide();
+    auto* view = new ListBoxView(panel, Qt::white, Qt::black);
+    view->setGeometry(10, 10, 160, 140);
+    view->setList(list);
+    list.setSelectedIndex(500);
+    view->refresh();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    panel->show();
+    QCOMPARE(view->model()->rowCount(), kItems);
+    const QModelIndex selected = view->model()->index(500, 0);
+    QVERIFY(view->selectionModel()->isSelected(selected));
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(selected)));
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
+  }
+
   // The scroll bar is drawn where it takes clicks: its down arrow, pressed, scrolls a row and
   // shows pressed in while it is held.
   void theScrollBarsArrowScrollsAndShowsPressed() {

@@ -621,12 +621,26 @@ void ListBoxView::focusOutEvent(QFocusEvent* event) {
 void ListBoxView::setList(const ListBox& list) {
   if (list_ == &list) return;
   list_ = &list;
-  model_ = new ListBoxModel(list, this);
+  model_ = nullptr;  // a model over the new list, when it is shown
+  if (isWindow() || isVisibleTo(window())) takeList();
+}
+
+void ListBoxView::takeList() {
+  if (model_ || !list_) return;
+  model_ = new ListBoxModel(*list_, this);
   setModel(model_);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     const QModelIndexList rows = selectionModel()->selectedRows();
     emit rowSelected(rows.isEmpty() ? -1 : rows.first().row());
   });
+}
+
+void ListBoxView::showEvent(QShowEvent* event) {
+  QListView::showEvent(event);
+  if (model_ || !list_) return;
+  takeList();
+  updateGeometries();
+  refresh();
 }
 
 QItemSelectionModel::SelectionFlags ListBoxView::selectionCommand(const QModelIndex& index,
@@ -639,7 +653,7 @@ QItemSelectionModel::SelectionFlags ListBoxView::selectionCommand(const QModelIn
 }
 
 void ListBoxView::refresh() {
-  if (!list_) return;
+  if (!model_) return;
   const QSignalBlocker blockView(this);
   const QSignalBlocker blockSelection(selectionModel());
   model_->sync();

@@ -178,7 +178,9 @@ class ClassicScrollBar : public QScrollBar {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A single-selection list view over a ListBox, which it shows once it is given one.
+// A single-selection list view over a ListBox, which it shows once it is given one (a list that
+// is hidden, in a hidden panel, takes it when it is first shown: connecting a view to its items
+// costs as much as making it).
 // Its rows are all one line high, so it places them by arithmetic: the toolkit's list view would
 // walk every row to lay them out, which for ten thousand maps costs more than the rest of the
 // window's start. The scroll bar counts whole rows, as in a list box.
@@ -209,6 +211,7 @@ class ListBoxView : public QListView {
   bool isIndexHidden(const QModelIndex& index) const override;
   void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
   QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+  void showEvent(QShowEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   // The user selects items but never clears the selection (a Ctrl+click on the selected item or
@@ -230,6 +233,8 @@ class ListBoxView : public QListView {
   // The row at that height in the viewport (rows above the first count as the top row).
   int rowAt(int y) const;
   void updateScrollRange();
+  // Shows the list given (a model over it), once.
+  void takeList();
 
   const ListBox* list_ = nullptr;
   ListBoxModel* model_ = nullptr;
