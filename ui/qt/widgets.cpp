@@ -621,12 +621,11 @@ void ListBoxView::focusOutEvent(QFocusEvent* event) {
 void ListBoxView::setList(const ListBox& list) {
   if (list_ == &list) return;
   list_ = &list;
-  model_ = nullptr;  // a model over the new list, when it is shown
-  if (isWindow() || isVisibleTo(window())) takeList();
+  // A list in a hidden panel takes its first list when it is shown.
+  if (model_ || isWindow() || isVisibleTo(window())) takeList();
 }
 
 void ListBoxView::takeList() {
-  if (model_ || !list_) return;
   model_ = new ListBoxModel(*list_, this);
   setModel(model_);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -637,7 +636,7 @@ void ListBoxView::takeList() {
 
 void ListBoxView::showEvent(QShowEvent* event) {
   QListView::showEvent(event);
-  if (model_ || !list_) return;
+  if (model_ || !list_) return;  // it has its list already, or none to show
   takeList();
   updateGeometries();
   refresh();

@@ -233,7 +233,7 @@ class ListBoxView : public QListView {
   // The row at that height in the viewport (rows above the first count as the top row).
   int rowAt(int y) const;
   void updateScrollRange();
-  // Shows the list given (a model over it), once.
+  // Shows the list given: a model over it.
   void takeList();
 
   const ListBox* list_ = nullptr;
