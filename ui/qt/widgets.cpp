@@ -247,8 +247,8 @@ void ShapeWidget::paintEvent(QPaintEvent* event) {
       // the ellipse lies under the elements in front of it.
       const qreal scale = devicePixelRatioF();
       const QSize pixels = (QSizeF(size()) * scale).toSize();
-      const QRect part = QRectF(QRectF(event->rect()).topLeft() * scale,
-                                QRectF(event->rect()).bottomRight() * scale + QPointF(scale, scale))
+      const QRectF exposed = event->rect();
+      const QRect part = QRectF(exposed.topLeft() * scale, exposed.size() * scale)
                              .toAlignedRect()
                              .intersected(QRect(QPoint(0, 0), pixels));
       if (part.isEmpty()) break;
