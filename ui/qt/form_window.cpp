@@ -237,7 +237,7 @@ QWidget* FormWindow::make(const Element& row) {
   if (part.widget) return part.widget;
   const Element* holder = row.parent.empty() ? nullptr : forms::findElement(form_, row.parent);
   QWidget* parent = holder ? make(*holder) : this;
-  part = {&row, makeElement(row, parent)};
+  part = {&row, makeElement(row, parent), std::nullopt};
   return part.widget;
 }
 
@@ -333,7 +333,7 @@ FormWindow::Part FormWindow::elementAt(const QPoint& windowPos) const {
   for (const Part& part : parts_) {
     if (part.widget == under) return part;
   }
-  return {nullptr, under};
+  return {nullptr, under, std::nullopt};
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
