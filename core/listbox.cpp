@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <cstring>
+#include <utility>
 
 #include "utf8.h"
 
@@ -33,6 +34,19 @@ char32_t nextFolded(const std::string& s, std::size_t& i) {
 // UTF-8 keeps the order of the characters, so these numbers order as the texts do ignoring case,
 // as far as they go.
 std::uint64_t foldedPrefix(const std::string& s) {
+  // Eight bytes at once when they are ASCII (or all the text's, when it is shorter), as names are.
+  unsigned char first[8] = {};
+  std::memcpy(first, s.data(), std::min<std::size_t>(s.size(), sizeof first));
+  std::uint64_t word = 0;
+  for (const unsigned char byte : first) word = word << 8 | byte;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  constexpr std::uint64_t kEachByte = 0x0101010101010101;
+  if ((word & kHighBits) == 0) {
+    // Below 0x80 every byte can take these sums without a carry into the next one.
+    const std::uint64_t fromA = word + kEachByte * (0x80 - 'A');     // high bit: byte >= 'A'
+    const std::uint64_t pastZ = word + kEachByte * (0x80 - 'Z' - 1);  // high bit: byte > 'Z'
+    return word | (fromA & ~pastZ & kHighBits) >> 2;  // 0x80 >> 2: the 0x20 between the cases
+  }
   std::uint64_t prefix = 0;
   int bytes = 0;
   const auto append = [&](unsigned char byte) {
@@ -54,37 +68,79 @@ std::uint64_t foldedPrefix(const std::string& s) {
   return bytes == 0 ? 0 : prefix << (8 * (8 - bytes));
 }
 
-// Puts items[order[k]] at k, for every k, by following the permutation's cycles: no item is
-// copied and nothing is allocated. `order` is used up.
-void permute(std::vector<std::string>& items, std::vector<std::size_t>& order) {
+// An item's place in a sort: its folded prefix, and where it stood before.
+struct SortKey {
+  std::uint64_t prefix;
+  std::size_t index;
+};
+
+// Puts items[keys[k].index] at k, for every k, by following the permutation's cycles: no item is
+// copied and nothing is allocated. The keys' indexes are used up.
+void permute(std::vector<std::string>& items, std::vector<SortKey>& keys) {
   for (std::size_t start = 0; start < items.size(); ++start) {
-    if (order[start] == start) continue;
+    if (keys[start].index == start) continue;
     std::string held = std::move(items[start]);
     std::size_t at = start;
-    while (order[at] != start) {
-      const std::size_t from = order[at];
+    while (keys[at].index != start) {
+      const std::size_t from = keys[at].index;
       items[at] = std::move(items[from]);
-      order[at] = at;
+      keys[at].index = at;
       at = from;
     }
     items[at] = std::move(held);
-    order[at] = at;
+    keys[at].index = at;
   }
 }
 
-// A stable sort that moves only indexes, then each item once. Most comparisons are decided by the
-// folded texts' first bytes, compared as numbers; only texts that share them are compared whole.
+// Orders the keys by prefix and keeps the order of equal prefixes. A long list goes by radix,
+// eleven bits a pass (six passes cover the 64), and a pass in which every prefix has the same
+// digit is skipped; a short one by a merge sort, which costs less than the radix's counting.
+void sortByPrefix(std::vector<SortKey>& keys) {
+  constexpr std::size_t kRadixFrom = 256;
+  if (keys.size() < kRadixFrom) {
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const SortKey& a, const SortKey& b) { return a.prefix < b.prefix; });
+    return;
+  }
+  constexpr int kBits = 11;
+  constexpr int kPasses = 6;
+  constexpr std::size_t kDigits = std::size_t{1} << kBits;
+  const auto digit = [](std::uint64_t prefix, int pass) {
+    return static_cast<std::size_t>(prefix >> (pass * kBits)) & (kDigits - 1);
+  };
+  std::vector<std::size_t> counts(kPasses * kDigits);
+  for (const SortKey& key : keys) {
+    for (int pass = 0; pass < kPasses; ++pass) ++counts[pass * kDigits + digit(key.prefix, pass)];
+  }
+  std::vector<SortKey> sorted(keys.size());
+  for (int pass = 0; pass < kPasses; ++pass) {
+    std::size_t* const places = &counts[pass * kDigits];
+    if (places[digit(keys.front().prefix, pass)] == keys.size()) continue;
+    std::size_t place = 0;
+    for (std::size_t d = 0; d < kDigits; ++d) place += std::exchange(places[d], place);
+    for (const SortKey& key : keys) sorted[places[digit(key.prefix, pass)]++] = key;
+    keys.swap(sorted);
+  }
+}
+
+// A stable sort that moves small keys, then each item once. Most places are decided by the folded
+// texts' first bytes, compared as numbers; only texts that share them are compared whole.
 void sortIgnoringCase(std::vector<std::string>& items) {
-  std::vector<std::uint64_t> prefixes;
-  prefixes.reserve(items.size());
-  for (const std::string& item : items) prefixes.push_back(foldedPrefix(item));
-  std::vector<std::size_t> order(items.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if (prefixes[a] != prefixes[b]) return prefixes[a] < prefixes[b];
-    return lessIgnoringCase(items[a], items[b]);
-  });
-  permute(items, order);
+  std::vector<SortKey> keys;
+  keys.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) keys.push_back({foldedPrefix(items[i]), i});
+  sortByPrefix(keys);
+  for (auto run = keys.begin(); run != keys.end();) {
+    const auto end = std::find_if(run + 1, keys.end(),
+                                  [&](const SortKey& key) { return key.prefix != run->prefix; });
+    if (end - run > 1) {
+      std::stable_sort(run, end, [&](const SortKey& a, const SortKey& b) {
+        return lessIgnoringCase(items[a.index], items[b.index]);
+      });
+    }
+    run = end;
+  }
+  permute(items, keys);
 }
 
 }  // namespace

@@ -15,10 +15,13 @@ namespace tfp {
 
 std::vector<std::string> SlashList::split(const std::string& line) {
   std::vector<std::string> items;
-  items.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), '/')));
+  // Counted in a plain loop, which the compiler turns into one that takes many bytes at a time.
+  std::size_t slashes = 0;
+  for (const char c : line) slashes += c == '/';
+  items.reserve(slashes);
   std::size_t start = 0;
   for (std::size_t slash; (slash = line.find('/', start)) != std::string::npos; start = slash + 1) {
-    items.push_back(line.substr(start, slash - start));
+    items.emplace_back(line, start, slash - start);
   }
   return items;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tfp {
 
@@ -18,6 +19,10 @@ char lowerAscii(char c);
 // Whether a character is a control character: C0 (below U+0020), DEL, or C1 (U+0080 to U+009F,
 // which the data files' code page also holds as bytes).
 bool isControlCharacter(char32_t c);
+
+// Whether every byte is printable ASCII (0x20 to 0x7E): text that reads the same in UTF-8 and in
+// every code page the data files may be in, and holds nothing that a value must lose.
+bool isPrintableAscii(std::string_view bytes);
 
 // The text without control characters of any kind (malformed UTF-8 is kept as it is).
 std::string withoutControlCharacters(std::string text);

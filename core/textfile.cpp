@@ -65,6 +65,7 @@ std::optional<std::vector<std::string>> readLineBytes(Platform& platform, const 
 }  // namespace
 
 std::string lineText(Platform& platform, const std::string& bytes) {
+  if (isPrintableAscii(bytes)) return bytes;
   return singleLineInput(platform.fileBytesToUtf8(bytes));
 }
 

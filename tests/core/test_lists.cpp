@@ -33,11 +33,14 @@ TEST(ListBoxTest, SortsIgnoringCaseAndPlacesEqualItemsAfterTheOldOnes) {
 
 TEST(ListBoxTest, BulkAddEqualsAddingOneByOne) {
   std::mt19937 random(7);
-  const std::vector<std::string> letters = {"a", "A", "b", "B", "/", "_", "1", "\u00E9", "\u00C9"};
+  // With the characters just outside the letters: "@" before "A", "[" after "Z", "`" and "{".
+  const std::vector<std::string> letters = {"a", "A", "b", "B", "z", "Z", "@", "[", "`", "{",
+                                            "/", "_", "1", "\u00E9", "\u00C9"};
   for (int round = 0; round < 50; ++round) {
     Items first, second;
     for (auto* items : {&first, &second}) {
-      for (int i = random() % 20; i > 0; --i) {
+      // Every fifth round adds hundreds of names at once, which sort by another way than a few.
+      for (int i = random() % (round % 5 == 4 ? 700 : 20); i > 0; --i) {
         // Half of the names share their first eight bytes and differ only after them.
         std::string item = random() % 2 ? "Q2ctf_dm" : "";
         for (int n = 1 + random() % 4; n > 0; --n) item += letters[random() % letters.size()];
