@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QPainter>
 #include <QTest>
+#include <qdrawutil.h>
 #include <map>
 
 #include "launch.h"
@@ -274,6 +276,34 @@ class FormWindowsTest : public QObject {
       }
     }
     QVERIFY(imageRaster(forms::Image::None, 1.0).isNull());
+  }
+
+  // A classic button's edge has the toolkit's classic pixels at every scale, raised and pressed,
+  // from the smallest button with a face up.
+  void aClassicEdgeIsTheToolkitsOwn() {
+    const QPalette colours = QApplication::palette();
+    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+      for (const bool pressed : {false, true}) {
+        for (const QSize size : {QSize(5, 5), QSize(6, 23), QSize(40, 17), QSize(81, 25)}) {
+          QImage expected(QSize(90, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+          expected.setDevicePixelRatio(ratio);
+          expected.fill(Qt::magenta);
+          QImage drawn = expected;
+          const QRect place(QPoint(3, 4), size);
+          {
+            QPainter painter(&expected);
+            qDrawWinButton(&painter, place, colours, pressed, &colours.brush(QPalette::Button));
+          }
+          {
+            QPainter painter(&drawn);
+            drawClassicEdge(painter, place, colours, pressed);
+          }
+          QVERIFY2(drawn == expected, QByteArray::number(ratio) + (pressed ? " pressed " : " ") +
+                                          QByteArray::number(size.width()) + "x" +
+                                          QByteArray::number(size.height()));
+        }
+      }
+    }
   }
 
   // Ctrl+Return starts the server only while the launch button is enabled.

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -157,13 +158,49 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.release(event, rect())) emit clicked();
 }
 
+void drawClassicEdge(QPainter& painter, const QRect& rect, const QPalette& colours, bool pressed) {
+  // Eight thin rectangles in device pixels, where qDrawWinButton draws four polylines through the
+  // painter's line drawing, at about ten times the work; on a fractional scale, and for a button
+  // too small for a face, qDrawWinButton itself.
+  const qreal scale = painter.device()->devicePixelRatioF();
+  if (scale != std::floor(scale) || rect.width() <= 4 || rect.height() <= 4) {
+    qDrawWinButton(&painter, rect, colours, pressed, &colours.brush(QPalette::Button));
+    return;
+  }
+  painter.save();
+  painter.scale(1 / scale, 1 / scale);
+  const int x = rect.x() * int(scale);
+  const int y = rect.y() * int(scale);
+  const int w = rect.width() * int(scale);
+  const int h = rect.height() * int(scale);
+  const auto colour = [&](QPalette::ColorRole raised, QPalette::ColorRole sunken) {
+    return colours.color(pressed ? sunken : raised);
+  };
+  // Outer top and left, outer bottom and right, inner top and left, inner bottom and right.
+  const QColor outerLit = colour(QPalette::Light, QPalette::Shadow);
+  const QColor outerDark = colour(QPalette::Shadow, QPalette::Light);
+  const QColor innerLit = colour(QPalette::Button, QPalette::Dark);
+  const QColor innerDark = colour(QPalette::Dark, QPalette::Button);
+  painter.fillRect(x, y, w - 1, 1, outerLit);
+  painter.fillRect(x, y + 1, 1, h - 2, outerLit);
+  painter.fillRect(x, y + h - 1, w, 1, outerDark);
+  painter.fillRect(x + w - 1, y, 1, h - 1, outerDark);
+  painter.fillRect(x + 1, y + 1, w - 3, 1, innerLit);
+  painter.fillRect(x + 1, y + 2, 1, h - 4, innerLit);
+  painter.fillRect(x + 1, y + h - 2, w - 2, 1, innerDark);
+  painter.fillRect(x + w - 2, y + 1, 1, h - 3, innerDark);
+  painter.fillRect(x + 2, y + 2, w - 4, h - 4, colours.brush(QPalette::Button));
+  painter.restore();
+}
+
+
 ClassicButton::ClassicButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
 void ClassicButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& colours = palette();
   const bool pressed = isDown();
-  qDrawWinButton(&painter, rect(), colours, pressed, &colours.brush(QPalette::Button));
+  drawClassicEdge(painter, rect(), colours, pressed);
   QRect caption = rect().adjusted(2, 2, -2, -2);
   if (pressed) caption.translate(1, 1);
   style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, colours,
@@ -374,7 +411,7 @@ void ClassicScrollBar::paintEvent(QPaintEvent*) {
   for (const bool towardsEnd : {false, true}) {
     QRect button = place(towardsEnd ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
     const bool held = repeatAction() == (towardsEnd ? SliderSingleStepAdd : SliderSingleStepSub);
-    qDrawWinButton(&painter, button, colours, held, &colours.brush(QPalette::Button));
+    drawClassicEdge(painter, button, colours, held);
     if (held) button.translate(1, 1);
     // The arrow: a triangle pointing along the bar, half the button wide.
     const int half = std::max(2, std::min(button.width(), button.height()) / 4);
@@ -388,8 +425,7 @@ void ClassicScrollBar::paintEvent(QPaintEvent*) {
     painter.drawPolygon(arrow);
   }
   if (scrolls) {
-    qDrawWinButton(&painter, place(QStyle::SC_ScrollBarSlider), colours, false,
-                   &colours.brush(QPalette::Button));
+    drawClassicEdge(painter, place(QStyle::SC_ScrollBarSlider), colours, false);
   }
 }
 

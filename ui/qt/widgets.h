@@ -14,6 +14,8 @@
 #include <QValidator>
 #include <QWidget>
 
+class QPainter;
+
 #include "check.h"
 #include "forms/forms.h"
 #include "listbox.h"
@@ -66,6 +68,10 @@ class Picture : public QWidget {
   forms::Fit fit_;
   ClickTracker click_;
 };
+
+// The two-pixel edge of a classic button, raised or pressed in, and its face: qDrawWinButton's
+// pixels, drawn with a fraction of its work where the screen has whole device pixels per pixel.
+void drawClassicEdge(QPainter& painter, const QRect& rect, const QPalette& colours, bool pressed);
 
 // A push button drawn as the Windows program's are: a raised face with a two-pixel edge, pressed
 // in while it is held down, its caption framed by a dotted line while it has the focus. A few
