@@ -43,7 +43,7 @@ std::uint64_t foldedPrefix(const std::string& s) {
   constexpr std::uint64_t kEachByte = 0x0101010101010101;
   if ((word & kHighBits) == 0) {
     // Below 0x80 every byte can take these sums without a carry into the next one.
-    const std::uint64_t fromA = word + kEachByte * (0x80 - 'A');     // high bit: byte >= 'A'
+    const std::uint64_t fromA = word + kEachByte * (0x80 - 'A');      // high bit: byte >= 'A'
     const std::uint64_t pastZ = word + kEachByte * (0x80 - 'Z' - 1);  // high bit: byte > 'Z'
     return word | (fromA & ~pastZ & kHighBits) >> 2;  // 0x80 >> 2: the 0x20 between the cases
   }

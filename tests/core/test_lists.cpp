@@ -34,8 +34,8 @@ TEST(ListBoxTest, SortsIgnoringCaseAndPlacesEqualItemsAfterTheOldOnes) {
 TEST(ListBoxTest, BulkAddEqualsAddingOneByOne) {
   std::mt19937 random(7);
   // With the characters just outside the letters: "@" before "A", "[" after "Z", "`" and "{".
-  const std::vector<std::string> letters = {"a", "A", "b", "B", "z", "Z", "@", "[", "`", "{",
-                                            "/", "_", "1", "\u00E9", "\u00C9"};
+  const std::vector<std::string> letters = {"a", "A", "b", "B", "z", "Z",      "@",     "[",
+                                            "`", "{", "/", "_", "1", "\u00E9", "\u00C9"};
   for (int round = 0; round < 50; ++round) {
     Items first, second;
     for (auto* items : {&first, &second}) {
@@ -187,9 +187,9 @@ TEST_F(ListFilesTest, ListsReadAheadLoadAsTheirFilesStandWhenLoaded) {
   writeBytes("tvnFiles/mods.tvn", "rocket/ctf/\r\n");
   const auto readAhead = [&] {
     return std::make_unique<ListFilesPreload>(
-        platform, std::vector<ListFilesPreload::File>{
-                      {at("tvnFiles/maps.tvn"), ListBox::Order::Sorted},
-                      {at("tvnFiles/mods.tvn"), ListBox::Order::Sorted}});
+        platform,
+        std::vector<ListFilesPreload::File>{{at("tvnFiles/maps.tvn"), ListBox::Order::Sorted},
+                                            {at("tvnFiles/mods.tvn"), ListBox::Order::Sorted}});
   };
   const auto preload = readAhead();
   loadMapList(platform, state, preload.get());

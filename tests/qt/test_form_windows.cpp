@@ -1,14 +1,15 @@
 // Every window on screen against its form: each element a widget of its kind, in its holder, at
 // its place, with its tool tip, its state at the start, its drawing order and its tab order.
+#include <qdrawutil.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
-#include <qdrawutil.h>
 #include <map>
 
 #include "launch.h"

@@ -65,6 +65,22 @@ class WindowFontsTest : public QObject {
     QCOMPARE(qApp->devicePixelRatio(), asked);
   }
 
+  // The windows' bitmap face shows every character as typed: the ligatures its font file holds
+  // ("TM" as one trade mark sign, "..." as one ellipsis) are not applied.
+  void theBitmapFaceShowsEachCharacterAsTyped() {
+    loadWindowFont();
+    const QFont font = windowFont();
+    if (QFontInfo(font).family() != qText(forms::kFontFamily)) {
+      QSKIP("the bitmap face is not used at this scale");
+    }
+    const QFontMetrics metrics(font);
+    for (const QString& text : {QString("TM"), QString("..."), QString("q2dm1 TM...")}) {
+      int oneByOne = 0;
+      for (const QChar character : text) oneByOne += metrics.horizontalAdvance(character);
+      QCOMPARE(metrics.horizontalAdvance(text), oneByOne);
+    }
+  }
+
   void everyTextFitsItsBoxAndBoldIsBold_data() { addEveryWindowRow(); }
   void everyTextFitsItsBoxAndBoldIsBold() {
     QFETCH(int, window);

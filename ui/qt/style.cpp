@@ -72,7 +72,11 @@ QFont windowFont(bool bold, bool underline) {
     font.setBold(bold);
   }
   font.setUnderline(underline);
-  font.setStyleHint(QFont::SansSerif);
+  // The bitmap face is drawn character by character, as Windows draws it: its file's ligatures
+  // would show "TM" as one trade mark sign and "..." as one ellipsis. Qt then also skips the
+  // shaping of Latin text, most of the work of drawing a short one.
+  const bool bitmapFace = face.family == forms::kFontFamily;
+  font.setStyleHint(QFont::SansSerif, bitmapFace ? QFont::PreferNoShaping : QFont::PreferDefault);
   return font;
 }
 

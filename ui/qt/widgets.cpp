@@ -193,7 +193,6 @@ void drawClassicEdge(QPainter& painter, const QRect& rect, const QPalette& colou
   painter.restore();
 }
 
-
 ClassicButton::ClassicButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
 void ClassicButton::paintEvent(QPaintEvent*) {
