@@ -252,7 +252,7 @@ void FormWindow::describeForScreenReaders() {
   }();
   (void)installed;
   // What each element is, in the order of the window's elements and of parts_.
-  std::vector<forms::Accessible> described;
+  std::vector<forms::Accessible>& described = described_;
   described.reserve(form_.elements.size());
   for (const Element& row : form_.elements) described.push_back(forms::accessibleOf(form_, row));
   for (std::size_t i = 0; i < parts_.size(); ++i) {
@@ -294,13 +294,20 @@ void FormWindow::nameElements() {
     }
     return std::string();
   };
-  for (const Part& part : parts_) {
-    const forms::AccessibleRole role = forms::accessibleOf(form_, *part.row).role;
-    // Labels are read by their own text as Qt shows it.
-    if (role == forms::AccessibleRole::Label || role == forms::AccessibleRole::Decoration) continue;
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    const forms::Accessible& accessible = described_[i];
+    // Labels are read by their own text as Qt shows it. Once every element is named, only the
+    // names that come from a label the program changes can change.
+    if (accessible.role == forms::AccessibleRole::Label ||
+        accessible.role == forms::AccessibleRole::Decoration ||
+        (named_ && !accessible.labelChanges)) {
+      continue;
+    }
+    const Part& part = parts_[i];
     const QString name = QString::fromStdString(forms::accessibleName(form_, *part.row, textOf));
     if (part.widget->accessibleName() != name) part.widget->setAccessibleName(name);
   }
+  named_ = true;
 }
 
 void FormWindow::trackPointer() {

@@ -49,7 +49,7 @@ class FormWindow : public QWidget {
   // the window's own surface.
   Part elementAt(const QPoint& windowPos) const;
   // Gives every element the name a screen reader reads from the labels as they show now; a view
-  // calls it after it changed a label's text.
+  // calls it after it changed the text of a label that the window's table says changes.
   void nameElements();
 
  signals:
@@ -79,6 +79,8 @@ class FormWindow : public QWidget {
 
   const forms::Form& form_;
   std::vector<Part> parts_;
+  std::vector<forms::Accessible> described_;  // each element's, as parts_
+  bool named_ = false;                         // every element has been named once
   bool painted_ = false;
 };
 
