@@ -76,6 +76,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(shown);
     const forms::Form& form = shown->form();
 
+    // Every element, those that the window makes only when they are first shown too.
+    for (const forms::Element& row : form.elements) QVERIFY(shown->widget(row.name));
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(shown);
     QVERIFY(root);
     QCOMPARE(root->role(), QAccessible::Window);

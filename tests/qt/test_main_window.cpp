@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -10,7 +11,6 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
-#include <QHelpEvent>
 #include <functional>
 
 #include "qt/main_window.h"
@@ -110,7 +110,8 @@ class MainWindowTest : public QObject {
     MainWindow& w = startAndShow(program);
     QWidget* plus = element(&w, "plus");
     QVERIFY(!plus->isEnabled());
-    QHelpEvent help(QEvent::ToolTip, plus->rect().center(), plus->mapToGlobal(plus->rect().center()));
+    QHelpEvent help(QEvent::ToolTip, plus->rect().center(),
+                    plus->mapToGlobal(plus->rect().center()));
     QApplication::sendEvent(plus, &help);
     QTRY_COMPARE(QToolTip::text(), QString("Add to cycle list"));
     QToolTip::hideText();
@@ -564,6 +565,9 @@ class MainWindowTest : public QObject {
                            "scfg",     "scfgfile", "sclose",   "List1",    "Command3", "Command2",
                            "Command5", "Command4", "minus",    "plus",     "clear",    "List3c",
                            "List4c",   "Text1"};
+    // The elements hidden at the start too, which the window makes when they are first shown
+    // (asked for here, last first) and places in the chain then.
+    for (auto name = std::rbegin(order); name != std::rend(order); ++name) element(&w, *name);
     QWidget* widget = element(&w, order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
       do {

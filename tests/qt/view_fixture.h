@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "host.h"
+#include "qt/form_window.h"
 
 namespace tfp::qt {
 class FormWindow;
@@ -76,9 +77,15 @@ class MessageBoxAnswerer {
 // The files of a folder, name and bytes.
 QMap<QString, QByteArray> filesIn(const QString& folder);
 
+// A window's element by its name. A form window makes an element that it hid at the start when
+// it is first shown: asked for here, it is made now.
 template <typename T = QWidget>
 T* element(const QWidget* window, const char* name) {
-  T* found = window->findChild<T*>(name);
+  T* found = nullptr;
+  if (auto* form = qobject_cast<FormWindow*>(const_cast<QWidget*>(window))) {
+    found = qobject_cast<T*>(form->widget(name));
+  }
+  if (!found) found = window->findChild<T*>(name);
   if (!found) qFatal("no element %s", name);
   return found;
 }

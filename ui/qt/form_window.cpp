@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "forms/accessibility.h"
@@ -214,35 +216,81 @@ QWidget* makeElement(const Element& row, QWidget* parent) {
 }
 
 FormWindow::FormWindow(const forms::Form& form) : form_(form), parts_(form.elements.size()) {
+  for (std::size_t i = 0; i < parts_.size(); ++i) parts_[i].row = &form.elements[i];
   makeToolWindow(this, form);
   build();
   describeForScreenReaders();
   new FocusFrame(this);
   if (!form.focus.empty()) setFocusProxy(widget(form.focus));
-  trackPointer();
+  trackPointer(this);
+  built_ = true;
+}
+
+bool FormWindow::shownAtStart(const Element& row) const {
+  if (!row.visible) return false;
+  const Element* holder = row.parent.empty() ? nullptr : forms::findElement(form_, row.parent);
+  return !holder || shownAtStart(*holder);
 }
 
 void FormWindow::build() {
   // The elements that take the focus first, in the tab order: Qt's focus chain follows the order
-  // in which widgets are made. Then the others, each after the element that holds it.
-  for (const Element* row : forms::tabOrder(form_)) make(*row);
-  for (const Element& row : form_.elements) make(row);
+  // in which widgets are made. Then the others, each after the element that holds it. What the
+  // window hides at the start is made when it is first shown.
+  // The first in the tab order is always made: an element made later goes after the nearest one
+  // before it.
+  const std::vector<const Element*> order = forms::tabOrder(form_);
+  for (const Element* row : order) {
+    if (row == order.front() || shownAtStart(*row)) make(*row);
+  }
+  for (const Element& row : form_.elements) {
+    if (shownAtStart(row)) make(row);
+  }
   std::set<std::string_view> holders = {{}};
   for (const Element& row : form_.elements) holders.insert(row.parent);
   for (std::string_view holder : holders) stack(holder);
 }
 
+FormWindow::Part& FormWindow::partOf(const Element& row) {
+  return parts_[static_cast<std::size_t>(&row - form_.elements.data())];
+}
+
 QWidget* FormWindow::make(const Element& row) {
-  Part& part = parts_[static_cast<std::size_t>(&row - form_.elements.data())];
+  Part& part = partOf(row);
   if (part.widget) return part.widget;
   const Element* holder = row.parent.empty() ? nullptr : forms::findElement(form_, row.parent);
   QWidget* parent = holder ? make(*holder) : this;
-  part = {&row, makeElement(row, parent), std::nullopt};
+  if (part.widget) return part.widget;  // made with its holder
+  part.widget = makeElement(row, parent);
+  if (built_) madeLate(part);
   return part.widget;
 }
 
+void FormWindow::madeLate(Part& part) {
+  const Element& row = *part.row;
+  // What it holds shows with it.
+  for (const Element& held : form_.elements) {
+    if (held.parent == row.name && held.visible) make(held);
+  }
+  stack(row.parent);
+  // Its place in the focus chain: after the nearest element before it in the tab order.
+  const std::vector<const Element*> order = forms::tabOrder(form_);
+  const auto at = std::find(order.begin(), order.end(), &row);
+  if (at != order.end()) {
+    const auto made = [this](const Element* other) { return partOf(*other).widget; };
+    const auto before = std::find_if(std::make_reverse_iterator(at), order.rend(), made);
+    if (before != order.rend()) QWidget::setTabOrder(made(*before), part.widget);
+  }
+  forgetRolelessInterface(part);
+  linkLabels();
+  nameElement(static_cast<std::size_t>(&part - parts_.data()));
+  trackPointer(part.widget);
+  elementMade(part);
+}
+
 void FormWindow::stack(std::string_view parent) {
-  for (const Element* row : forms::drawingOrder(form_, parent)) widget(row->name)->raise();
+  for (const Element* row : forms::drawingOrder(form_, parent)) {
+    if (QWidget* made = partOf(*row).widget) made->raise();
+  }
 }
 
 void FormWindow::describeForScreenReaders() {
@@ -252,68 +300,82 @@ void FormWindow::describeForScreenReaders() {
   }();
   (void)installed;
   // What each element is, in the order of the window's elements and of parts_.
-  std::vector<forms::Accessible>& described = described_;
-  described.reserve(form_.elements.size());
-  for (const Element& row : form_.elements) described.push_back(forms::accessibleOf(form_, row));
+  described_.reserve(form_.elements.size());
+  for (const Element& row : form_.elements) described_.push_back(forms::accessibleOf(form_, row));
   for (std::size_t i = 0; i < parts_.size(); ++i) {
-    Part& part = parts_[i];
-    const forms::Accessible& accessible = described[i];
-    part.role = accessible.role;
-    // An interface that Qt made while the element was built (a label's text announced to a
-    // screen reader already listening) knew no role yet: it is made again when next asked for.
-    const QAccessible::Role own = ownRole(part.widget);
-    if (own != QAccessible::NoRole) {
-      QAccessibleInterface* made = QAccessible::queryAccessibleInterface(part.widget);
-      if (made && made->role() != own) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-      }
-    }
-    // A label whose text does not change is the buddy of the first element it names: Qt then
-    // tells the label-for relation. A caption from a mod's record gets none, since a buddy would
-    // turn an ampersand in it into a shortcut.
-    auto* label = qobject_cast<QLabel*>(part.widget);
-    if (!label || accessible.role != forms::AccessibleRole::Label) continue;
-    for (std::size_t named = 0; named < described.size(); ++named) {
-      const forms::Accessible& of = described[named];
-      if (!of.labels.empty() && of.labels.front() == part.row->name && !of.labelChanges) {
-        label->setBuddy(parts_[named].widget);
+    parts_[i].role = described_[i].role;
+    if (parts_[i].widget) forgetRolelessInterface(parts_[i]);
+  }
+  linkLabels();
+  for (std::size_t i = 0; i < parts_.size(); ++i) nameElement(i);
+}
+
+void FormWindow::forgetRolelessInterface(const Part& part) {
+  // An interface that Qt made while the element was built (a label's text announced to a screen
+  // reader already listening) knew no role yet: it is made again when next asked for.
+  const QAccessible::Role own = ownRole(part.widget);
+  if (own == QAccessible::NoRole) return;
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(part.widget);
+  if (made && made->role() != own)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void FormWindow::linkLabels() {
+  // A label whose text does not change is the buddy of the first element it names: Qt then
+  // tells the label-for relation. A caption from a mod's record gets none, since a buddy would
+  // turn an ampersand in it into a shortcut.
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    auto* label = qobject_cast<QLabel*>(parts_[i].widget);
+    if (!label || described_[i].role != forms::AccessibleRole::Label) continue;
+    for (std::size_t named = 0; named < described_.size(); ++named) {
+      const forms::Accessible& of = described_[named];
+      if (!of.labels.empty() && of.labels.front() == parts_[i].row->name && !of.labelChanges) {
+        if (parts_[named].widget) label->setBuddy(parts_[named].widget);
         break;
       }
     }
   }
-  nameElements();
 }
 
 void FormWindow::nameElements() {
+  // Once every element is named, only the names that come from a label the program changes can
+  // change.
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    if (described_[i].labelChanges) nameElement(i);
+  }
+}
+
+void FormWindow::nameElement(std::size_t index) {
+  const forms::Accessible& accessible = described_[index];
+  const Part& part = parts_[index];
+  // Labels are read by their own text as Qt shows it.
+  if (!part.widget || accessible.role == forms::AccessibleRole::Label ||
+      accessible.role == forms::AccessibleRole::Decoration) {
+    return;
+  }
+  // The texts as the window shows them; an element not made yet shows its row's when it is.
   const auto textOf = [this](std::string_view name) {
-    const QWidget* element = widget(name);
-    if (const auto* label = qobject_cast<const QLabel*>(element))
+    const QWidget* element = madeWidget(name);
+    if (!element) {
+      const Element* row = forms::findElement(form_, name);
+      return row ? std::string(row->text) : std::string();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(element)) {
       return label->text().toStdString();
+    }
     if (const auto* button = qobject_cast<const QAbstractButton*>(element)) {
       return button->text().toStdString();
     }
     return std::string();
   };
-  for (std::size_t i = 0; i < parts_.size(); ++i) {
-    const forms::Accessible& accessible = described_[i];
-    // Labels are read by their own text as Qt shows it. Once every element is named, only the
-    // names that come from a label the program changes can change.
-    if (accessible.role == forms::AccessibleRole::Label ||
-        accessible.role == forms::AccessibleRole::Decoration ||
-        (named_ && !accessible.labelChanges)) {
-      continue;
-    }
-    const Part& part = parts_[i];
-    const QString name = QString::fromStdString(forms::accessibleName(form_, *part.row, textOf));
-    if (part.widget->accessibleName() != name) part.widget->setAccessibleName(name);
-  }
-  named_ = true;
+  const QString name = QString::fromStdString(forms::accessibleName(form_, *part.row, textOf));
+  if (part.widget->accessibleName() != name) part.widget->setAccessibleName(name);
 }
 
-void FormWindow::trackPointer() {
-  setMouseTracking(true);
-  installEventFilter(this);
-  for (QWidget* child : findChildren<QWidget*>()) {
+void FormWindow::trackPointer(QWidget* root) {
+  root->setMouseTracking(true);
+  root->installEventFilter(this);
+  for (QWidget* child : root->findChildren<QWidget*>()) {
     child->setMouseTracking(true);
     child->installEventFilter(this);
   }
@@ -326,9 +388,14 @@ std::optional<forms::AccessibleRole> FormWindow::accessibleRole(const QWidget* e
   return std::nullopt;
 }
 
-QWidget* FormWindow::widget(std::string_view name) const {
+QWidget* FormWindow::widget(std::string_view name) {
+  const Element* row = forms::findElement(form_, name);
+  return row ? make(*row) : nullptr;
+}
+
+QWidget* FormWindow::madeWidget(std::string_view name) const {
   for (const Part& part : parts_) {
-    if (part.row && part.row->name == name) return part.widget;
+    if (part.row->name == name) return part.widget;
   }
   return nullptr;
 }
@@ -367,10 +434,10 @@ void FormWindow::paintEvent(QPaintEvent*) {
 bool FormWindow::focusNextPrevChild(bool next) {
   std::string_view from;
   for (const Part& part : parts_) {
-    if (part.row && part.widget == focusWidget()) from = part.row->name;
+    if (part.widget && part.widget == focusWidget()) from = part.row->name;
   }
   const auto canHold = [this](const Element& row) {
-    const QWidget* w = widget(row.name);
+    const QWidget* w = madeWidget(row.name);
     return w && w->isEnabled() && w->isVisibleTo(this);
   };
   const std::string_view to = next ? logic::nextInTabOrder(form_, from, canHold)

@@ -5,8 +5,8 @@
 namespace tfp::qt {
 
 HoverButton::HoverButton(FormWindow* window) : QObject(window), window_(window) {
-  for (const FormWindow::Part& part : window->parts()) {
-    if (part.row->hoverRole == forms::HoverRole::HoverImage) hover_ = part.widget;
+  for (const forms::Element& row : window->form().elements) {
+    if (row.hoverRole == forms::HoverRole::HoverImage) hover_ = window->widget(row.name);
   }
   if (hover_) connect(window, &FormWindow::pointerMoved, this, &HoverButton::pointerMoved);
 }

@@ -36,7 +36,9 @@ constexpr std::string_view kLaunchImages[] = {keys::kImageButton, keys::kImageBu
 
 MainWindow::MainWindow(Launcher& launcher)
     : FormWindow(forms::mainWindowForm()), launcher_(launcher) {
-  for (const Part& part : parts()) wire(*part.row, part.widget);
+  for (const Part& part : parts()) {
+    if (part.widget) wire(*part.row, part.widget);
+  }
   new HoverButton(this);
 
   // START SERVER from the keyboard, for whoever cannot point at it.
@@ -132,15 +134,21 @@ void MainWindow::wire(const forms::Element& row, QWidget* widget) {
   }
 }
 
+void MainWindow::elementMade(const Part& part) {
+  wire(*part.row, part.widget);
+}
+
 std::string_view MainWindow::focusedElement() const {
   for (const Part& part : parts()) {
-    if (part.row && part.widget == focusWidget()) return part.row->name;
+    if (part.widget && part.widget == focusWidget()) return part.row->name;
   }
   return {};
 }
 
 void MainWindow::showElement(const logic::Shown& shown, Pass pass) {
-  QWidget* widget = this->widget(shown.element);
+  // An element not made yet is hidden: it gets all it shows when it is made.
+  QWidget* widget = madeWidget(shown.element);
+  if (!widget) return;
   const QSignalBlocker block(widget);
   if (pass == Pass::Appearing) {
     if (shown.text) {
@@ -177,6 +185,10 @@ void MainWindow::refresh() {
   const std::string_view focused = focusedElement();
   const std::string_view focus = logic::focusAfter(shown, focused);
   ++refreshing_;
+  // What appears for the first time is made first, with all it holds.
+  for (const logic::Shown& element : shown) {
+    if (element.visible && *element.visible) widget(element.element);
+  }
   for (const logic::Shown& element : shown) showElement(element, Pass::Appearing);
   if (focus != focused && !focus.empty()) widget(focus)->setFocus(Qt::TabFocusReason);
   for (const logic::Shown& element : shown) showElement(element, Pass::Going);

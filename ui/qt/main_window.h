@@ -44,6 +44,7 @@ class MainWindow : public FormWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void elementMade(const Part& part) override;
 
  private:
   // Runs a handler, then shows what it changed.
