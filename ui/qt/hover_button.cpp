@@ -6,9 +6,9 @@ namespace tfp::qt {
 
 HoverButton::HoverButton(FormWindow* window) : QObject(window), window_(window) {
   for (const forms::Element& row : window->form().elements) {
-    if (row.hoverRole == forms::HoverRole::HoverImage) hover_ = window->widget(row.name);
+    if (row.hoverRole == forms::HoverRole::HoverImage) hover_ = row.name;
   }
-  if (hover_) connect(window, &FormWindow::pointerMoved, this, &HoverButton::pointerMoved);
+  if (!hover_.empty()) connect(window, &FormWindow::pointerMoved, this, &HoverButton::pointerMoved);
 }
 
 forms::HoverRole HoverButton::roleAt(const QPoint& windowPos) const {
@@ -19,8 +19,10 @@ forms::HoverRole HoverButton::roleAt(const QPoint& windowPos) const {
 }
 
 void HoverButton::pointerMoved(const QPoint& windowPos) {
-  const bool visible = logic::hoverVisibleAfterMove(hover_->isVisible(), roleAt(windowPos));
-  if (visible != hover_->isVisible()) hover_->setVisible(visible);
+  const QWidget* made = window_->madeWidget(hover_);
+  const bool shown = made && made->isVisible();
+  const bool visible = logic::hoverVisibleAfterMove(shown, roleAt(windowPos));
+  if (visible != shown) window_->widget(hover_)->setVisible(visible);
 }
 
 }  // namespace tfp::qt

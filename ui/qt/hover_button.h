@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <string_view>
 
 #include "logic/hover_rules.h"
 
@@ -23,7 +24,7 @@ class HoverButton : public QObject {
   forms::HoverRole roleAt(const QPoint& windowPos) const;
 
   FormWindow* window_;
-  QWidget* hover_ = nullptr;
+  std::string_view hover_;  // the hover image's element, made when it is first shown
 };
 
 }  // namespace tfp::qt

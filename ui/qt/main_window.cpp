@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolTip>
+#include <algorithm>
+#include <iterator>
 
 #include "forms/element_keys.h"
 #include "launch.h"
@@ -29,7 +31,8 @@ QString qs(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// The launch button: its image and the hover image over it.
+// The launch button: its image and the hover image over it (the command line as tool tip, the
+// launch menu).
 constexpr std::string_view kLaunchImages[] = {keys::kImageButton, keys::kImageButtonHover};
 
 }  // namespace
@@ -51,19 +54,12 @@ MainWindow::MainWindow(Launcher& launcher)
 
 void MainWindow::wireLaunchMenu() {
   launchMenu_ = new QMenu(this);
-  for (const std::string_view name : kLaunchImages) {
-    QWidget* image = widget(name);
-    launchImages_.push_back(image);
-    image->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(image, &QWidget::customContextMenuRequested, this,
-            [this, image](const QPoint& pos) { showLaunchMenu(image->mapToGlobal(pos)); });
-  }
   // The menu key, and Shift+F10, open it at the middle of the launch button.
   for (const QKeySequence& key :
        {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
     auto* shortcut = new QShortcut(key, this);
     connect(shortcut, &QShortcut::activated, this, [this] {
-      QWidget* image = launchImages_.front();
+      QWidget* image = widget(kLaunchImages[0]);
       showLaunchMenu(image->mapToGlobal(image->rect().center()));
     });
     menuKeys_.push_back(shortcut);
@@ -114,6 +110,13 @@ void MainWindow::saveStartScriptAs() {
 
 void MainWindow::wire(const forms::Element& row, QWidget* widget) {
   const std::string_view name = row.name;
+  // The launch images open the launch menu.
+  if (std::find(std::begin(kLaunchImages), std::end(kLaunchImages), name) !=
+      std::end(kLaunchImages)) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, this,
+            [this, widget](const QPoint& pos) { showLaunchMenu(widget->mapToGlobal(pos)); });
+  }
   const auto click = [this, name] {
     handle([this, name] { logic::elementClicked(launcher_, name); });
   };
@@ -136,6 +139,14 @@ void MainWindow::wire(const forms::Element& row, QWidget* widget) {
 
 void MainWindow::elementMade(const Part& part) {
   wire(*part.row, part.widget);
+  // Made outside a refresh (the hover image, as the pointer first reaches the launch button), it
+  // shows at once what the state gives it; in one, the refresh shows it.
+  if (refreshing_ > 0) return;
+  for (const logic::Shown& shown : logic::mainWindowShown(launcher_)) {
+    if (shown.element != part.row->name) continue;
+    showElement(shown, Pass::Appearing);
+    showElement(shown, Pass::Going);
+  }
 }
 
 std::string_view MainWindow::focusedElement() const {
@@ -234,8 +245,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::ToolTip) {
-    for (QWidget* image : launchImages_) {
-      if (watched != image) continue;
+    for (const std::string_view name : kLaunchImages) {
+      QWidget* image = madeWidget(name);
+      if (!image || watched != image) continue;
       // The command line as it stands: a server name that looks like markup is not markup.
       const auto* help = static_cast<QHelpEvent*>(event);
       QToolTip::showText(

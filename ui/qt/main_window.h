@@ -70,8 +70,6 @@ class MainWindow : public FormWindow {
   // Inside a refresh; the focus it moves is handed on after it, in focusMoves_.
   int refreshing_ = 0;
   std::vector<std::pair<std::string_view, bool>> focusMoves_;
-  // The launch button's images, normal and hover: the command line as tool tip, the menu.
-  std::vector<QWidget*> launchImages_;
   QMenu* launchMenu_ = nullptr;
   std::vector<QShortcut*> menuKeys_;
   std::function<std::string()> chooseScript_;
