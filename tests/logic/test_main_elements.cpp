@@ -72,9 +72,12 @@ TEST_F(MainElementsTest, WhatIsShownFollowsTheState) {
   EXPECT_EQ(shownOf(main::kCyclePanel).visible, true);
   EXPECT_EQ(shownOf(main::kCycleTab).image, forms::Image::TabCycleActive);
   EXPECT_EQ(shownOf(main::kFragLimit).text, "0");
-  // START SERVER's tool tip, on its image and its hover image alike.
-  EXPECT_EQ(shownOf(main::kLaunchButton).toolTip, launchToolTip(launcher));
-  EXPECT_EQ(shownOf(main::kLaunchButtonHover).toolTip, launchToolTip(launcher));
+  // START SERVER's tool tip, on its image and its hover image alike, and on nothing else.
+  for (const Shown& s : mainWindowShown(launcher)) {
+    const bool launchImage =
+        s.element == main::kLaunchButton || s.element == main::kLaunchButtonHover;
+    EXPECT_EQ(s.launchToolTip, launchImage) << s.element;
+  }
 }
 
 TEST_F(MainElementsTest, InputReachesTheStateByElementName) {

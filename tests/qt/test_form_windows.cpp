@@ -146,9 +146,12 @@ class FormWindowsTest : public QObject {
       // START SERVER's images show the command line a click runs as their tool tip.
       const bool launchImage =
           window == int(Window::Main) && (row.name == "Picture2" || row.name == "Picture3");
-      QCOMPARE(widget->toolTip(),
-               launchImage ? QString::fromStdString(logic::launchToolTip(program.launcher()))
-                           : qText(row.toolTip));
+      if (launchImage) {
+        QCOMPARE(testing::toolTipShown(widget),
+                 QString::fromStdString(logic::launchToolTip(program.launcher())));
+      } else {
+        QCOMPARE(widget->toolTip(), qText(row.toolTip));
+      }
       if (window != int(Window::Main)) {  // the main window shows its state before it opens
         QVERIFY2(widget->isHidden() == !row.visible, name);
         QVERIFY2(widget->isEnabled() == row.enabled, name);

@@ -2,18 +2,16 @@
 // add-map dialog's completion from the installed maps, START SERVER's tool tip, and the launch
 // button's context menu (copy the command line, save a start script).
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCompleter>
 #include <QContextMenuEvent>
-#include <QHelpEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 
 #include "logic/launch_menu.h"
 #include "logic/main_events.h"
@@ -28,6 +26,7 @@ using testing::element;
 using testing::GameDir;
 using testing::record;
 using testing::startAndShow;
+using testing::toolTipShown;
 
 class LaunchExtrasTest : public QObject {
   Q_OBJECT
@@ -84,13 +83,6 @@ class LaunchExtrasTest : public QObject {
     QTest::mouseClick(widget, Qt::RightButton, {}, at);
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &request);
-  }
-  // The tool tip on screen, if one is.
-  static QLabel* shownToolTip() {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (top->inherits("QTipLabel") && top->isVisible()) return static_cast<QLabel*>(top);
-    }
-    return nullptr;
   }
   static void clickAction(QMenu* menu, const char* text) {
     for (QAction* action : menu->actions()) {
@@ -187,14 +179,19 @@ class LaunchExtrasTest : public QObject {
     writeData(dir, settings);
     Program program;
     MainWindow& w = startAndShow(program);
-    const QString tip = element(&w, "Picture2")->toolTip();
-    QCOMPARE(element(&w, "Picture3")->toolTip(), tip);
+    const QString tip = toolTipShown(element(&w, "Picture2"));
+    QCOMPARE(toolTipShown(element(&w, "Picture3")), tip);
+    // A screen reader reads it as the button's description.
+    QCOMPARE(QAccessible::queryAccessibleInterface(element(&w, "Picture2"))
+                 ->text(QAccessible::Description),
+             tip);
     // The engine in use and the program it starts first, then the command line.
     QCOMPARE(tip.section('\n', 0, 0),
              "Original Quake II (no other engine detected) starts " + dir.path("Quake2.exe"));
     const QStringList arguments = argumentsOf(tip.section('\n', 1, 1));
     // And how the keyboard reaches the button, on a line of its own.
     QCOMPARE(tip.section('\n', 2), QString(logic::kLaunchKeyHint));
+    // The command line as it stands: a server name that looks like markup shows as typed.
     QVERIFY2(arguments.contains(serverArgument), qPrintable(tip));
     QVERIFY2(arguments.contains("ctf"), qPrintable(tip));
     QVERIFY2(arguments.contains(mapArgument), qPrintable(tip));
@@ -206,19 +203,9 @@ class LaunchExtrasTest : public QObject {
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(name, "Other name");
-    const QString changed = element(&w, "Picture3")->toolTip();
+    const QString changed = toolTipShown(element(&w, "Picture3"));
     QVERIFY(argumentsOf(changed.section('\n', 1, 1)).contains("Other name"));
     QCOMPARE(loggedArguments(launch(dir, w)), argumentsOf(changed.section('\n', 1, 1)));
-
-    // Shown, the tool tip shows the command line as it stands, never as markup.
-    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5),
-                    element(&w, "Picture2")->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(element(&w, "Picture2"), &help);
-    QTRY_VERIFY(shownToolTip());
-    QLabel* shown = shownToolTip();
-    QTextDocument document;
-    document.setHtml(shown->text());
-    QCOMPARE(document.toPlainText(), changed);
   }
 
   void theLaunchMenuCopiesAndSavesTheCommandLine() {
@@ -227,7 +214,7 @@ class LaunchExtrasTest : public QObject {
     writeData(dir, {"1", "0", " it's \"a\" $x %y% `z` a\\b ", "S"});
     Program program;
     MainWindow& w = startAndShow(program);
-    const QString tip = element(&w, "Picture2")->toolTip();
+    const QString tip = toolTipShown(element(&w, "Picture2"));
     const QStringList direct = loggedArguments(launch(dir, w));
     QVERIFY(!direct.isEmpty());
 

@@ -3,8 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include "qt/main_window.h"
 #include "qt/program.h"
@@ -133,6 +137,26 @@ QStringList record(const QString& folder, const QString& fraglimit, const QStrin
     record.append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
   }
   return record;
+}
+
+QString toolTipShown(QWidget* element) {
+  const auto shownLabel = []() -> QLabel* {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->inherits("QTipLabel") && top->isVisible()) return static_cast<QLabel*>(top);
+    }
+    return nullptr;
+  };
+  QToolTip::hideText();
+  const QPoint at = element->rect().center();
+  QHelpEvent help(QEvent::ToolTip, at, element->mapToGlobal(at));
+  QApplication::sendEvent(element, &help);
+  if (!QTest::qWaitFor([&] { return shownLabel() != nullptr; })) return QString();
+  const QString text = shownLabel()->text();
+  QToolTip::hideText();
+  if (!Qt::mightBeRichText(text)) return text;
+  QTextDocument document;
+  document.setHtml(text);
+  return document.toPlainText();
 }
 
 }  // namespace tfp::qt::testing

@@ -77,6 +77,10 @@ class MessageBoxAnswerer {
 // The files of a folder, name and bytes.
 QMap<QString, QByteArray> filesIn(const QString& folder);
 
+// The tool tip an element shows when the pointer rests on it, as plain text; empty when it shows
+// none.
+QString toolTipShown(QWidget* element);
+
 // A window's element by its name. A form window makes an element that it hid at the start when
 // it is first shown: asked for here, it is made now.
 template <typename T = QWidget>

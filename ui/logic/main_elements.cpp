@@ -4,7 +4,6 @@
 #include "launch.h"
 #include "launcher.h"
 #include "logic/focus_order.h"
-#include "logic/launch_menu.h"
 #include "logic/main_events.h"
 
 namespace tfp::logic {
@@ -140,11 +139,10 @@ std::vector<Shown> mainWindowShown(Launcher& launcher) {
   add(main::kSingleMapTab).image = forms::tabImage(s.singleMapTab);
   add(main::kCycleTab).image = forms::tabImage(s.cycleTab);
   // START SERVER: its image is the button; its hover image shows the same tool tip.
-  const std::string toolTip = launchToolTip(launcher);
   Shown& launchImage = add(main::kLaunchButton);
   launchImage.enabled = s.launchButton.enabled;
-  launchImage.toolTip = toolTip;
-  add(main::kLaunchButtonHover).toolTip = toolTip;
+  launchImage.launchToolTip = true;
+  add(main::kLaunchButtonHover).launchToolTip = true;
   return shown;
 }
 

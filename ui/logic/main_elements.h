@@ -25,15 +25,17 @@ struct Shown {
   std::string_view element;
   std::optional<bool> visible;
   std::optional<bool> enabled;
-  std::optional<std::string> text;     // a text box's text, or a label's caption
-  std::optional<Check> check;          // a check box's value
-  const ListBox* list = nullptr;       // a list's items and selection
-  std::optional<forms::Image> image;   // a mode tab's image
-  std::optional<std::string> toolTip;  // in place of the row's (the launch button's)
+  std::optional<std::string> text;    // a text box's text, or a label's caption
+  std::optional<Check> check;         // a check box's value
+  const ListBox* list = nullptr;      // a list's items and selection
+  std::optional<forms::Image> image;  // a mode tab's image
+  // Its tool tip, in place of the row's, is the launch button's (launchToolTip): the engine and
+  // the command line a click would run now. Finding the engine's program searches the disk, so a
+  // view asks for it when it shows the tool tip.
+  bool launchToolTip = false;
 };
 
-// Everything the main window shows from its state, element by element, in one list. It holds the
-// launch button's tool tip: the engine, and the command line a click would run now.
+// Everything the main window shows from its state, element by element, in one list.
 std::vector<Shown> mainWindowShown(Launcher& launcher);
 
 // Where the focus is once `shown` is on screen, when `focused` had it before: there still while

@@ -153,6 +153,12 @@ class ElementAccessible : public QAccessibleWidget {
  public:
   ElementAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
+  QString text(QAccessible::Text kind) const override {
+    const auto* window = qobject_cast<const FormWindow*>(widget()->window());
+    if (kind == QAccessible::Description && window) return window->toolTipOf(widget());
+    return QAccessibleWidget::text(kind);
+  }
+
   int childCount() const override { return static_cast<int>(children().size()); }
   QAccessibleInterface* child(int index) const override {
     const QList<QWidget*> shown = children();
@@ -379,6 +385,10 @@ void FormWindow::trackPointer(QWidget* root) {
     child->setMouseTracking(true);
     child->installEventFilter(this);
   }
+}
+
+QString FormWindow::toolTipOf(const QWidget* element) const {
+  return element->toolTip();
 }
 
 std::optional<forms::AccessibleRole> FormWindow::accessibleRole(const QWidget* element) const {

@@ -51,6 +51,8 @@ class FormWindow : public QWidget {
   // The element placed directly on the window under a point of the window; an empty part over
   // the window's own surface.
   Part elementAt(const QPoint& windowPos) const;
+  // The tool tip an element shows, and a screen reader reads as its description.
+  virtual QString toolTipOf(const QWidget* element) const;
   // Names again the elements whose screen-reader name comes from a label that the program
   // changes (the window's table says which); a view calls it after it changed such a label.
   void nameElements();

@@ -137,6 +137,13 @@ void MainWindow::wire(const forms::Element& row, QWidget* widget) {
   }
 }
 
+QString MainWindow::toolTipOf(const QWidget* element) const {
+  for (const std::string_view name : kLaunchImages) {
+    if (element == madeWidget(name)) return qs(logic::launchToolTip(launcher_));
+  }
+  return FormWindow::toolTipOf(element);
+}
+
 void MainWindow::elementMade(const Part& part) {
   wire(*part.row, part.widget);
   // Made outside a refresh (the hover image, as the pointer first reaches the launch button), it
@@ -176,7 +183,6 @@ void MainWindow::showElement(const logic::Shown& shown, Pass pass) {
       list->refresh();
     }
     if (shown.image) static_cast<Picture*>(widget)->setImage(*shown.image);
-    if (shown.toolTip) widget->setToolTip(qs(*shown.toolTip));
   }
   // What appears first, what goes last: the focus can move on to an element that appears in the
   // same refresh before the one it leaves goes.
@@ -252,7 +258,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       const auto* help = static_cast<QHelpEvent*>(event);
       QToolTip::showText(
           help->globalPos(),
-          "<p style=\"white-space:pre-wrap\">" + image->toolTip().toHtmlEscaped() + "</p>", image);
+          "<p style=\"white-space:pre-wrap\">" + toolTipOf(image).toHtmlEscaped() + "</p>", image);
       return true;
     }
   }

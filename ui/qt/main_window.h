@@ -45,6 +45,8 @@ class MainWindow : public FormWindow {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void elementMade(const Part& part) override;
+  // The launch button's is the command line a click runs now, made as it is asked for.
+  QString toolTipOf(const QWidget* element) const override;
 
  private:
   // Runs a handler, then shows what it changed.

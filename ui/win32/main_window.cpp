@@ -1,5 +1,8 @@
 #include "win32/main_window.h"
 
+#include <optional>
+#include <string>
+
 #include "forms/element_keys.h"
 #include "launch.h"
 #include "logic/launch_menu.h"
@@ -34,6 +37,8 @@ void MainWindow::refresh() {
   const std::string_view focused = focusedElement();
   {
     RefreshGuard guard(*this);
+    // The tool tip control keeps its texts: the launch button's is made once a refresh.
+    std::optional<std::string> launchToolTip;
     for (const logic::Shown& e : shown) {
       if (e.text) showText(e.element, *e.text);
       if (e.check) showCheck(e.element, *e.check);
@@ -41,7 +46,10 @@ void MainWindow::refresh() {
         showList(e.element, e.list->items(), e.list->revision(), e.list->selectedIndex());
       }
       if (e.image) showImage(e.element, *e.image);
-      if (e.toolTip) showToolTip(e.element, *e.toolTip);
+      if (e.launchToolTip) {
+        if (!launchToolTip) launchToolTip = logic::launchToolTip(launcher_);
+        showToolTip(e.element, *launchToolTip);
+      }
       if (e.visible) showVisible(e.element, *e.visible);
       if (e.enabled) showEnabled(e.element, *e.enabled);
     }
