@@ -4,7 +4,7 @@
 //   keystroke    one change of a limit box (record read, rewritten safely) vs a bare write of
 //                23 lines to a new file and a rename                                  bar 2.0
 //   launch       START SERVER to the game started vs starting the same program directly bar 1.2
-//   list load    loading 20,000 names vs 10,000 (n log n gives about 2.1, n squared 4)
+//   list load    loading 20,000 names vs 10,000 (linear gives about 2, n log n 2.1, n squared 4)
 //   many mods    the folders Add map looks in and their maps, for 20,000 mods vs 10,000, each mod
 //                with a folder of its own (linear gives about 2, n squared 4)
 //   map scan     the maps installed (5,000 loose, 50 .pak of 200) vs a bare walk that opens each
@@ -131,8 +131,8 @@ int main() {
   };
   const auto m = medians(20, load("large.tvn"), load("small.tvn"));
   std::printf(
-      "list load  %9.1f us for 20,000 vs %9.1f us for 10,000  ratio %.2f  (n log n: "
-      "about 2.1)\n",
+      "list load  %9.1f us for 20,000 vs %9.1f us for 10,000  ratio %.2f  (linear: about 2, "
+      "n squared: 4)\n",
       m.subject, m.baseline, m.ratio);
 
   // Opening Add map with many mods: each mod's record is read for its folder, and each folder is
