@@ -85,8 +85,9 @@ std::unique_ptr<ListFilesPreload> preloadListFiles(Platform& platform, const Q2M
   constexpr long long kWorthReadingAhead = 16 * 1024;
   long long bytes = 0;
   for (const ListFilesPreload::File& file : files) {
-    if (const auto reader = platform.openForReading(file.path))
+    if (const auto reader = platform.openForReading(file.path)) {
       bytes += std::max(0LL, reader->size());
+    }
   }
   if (bytes < kWorthReadingAhead) return nullptr;
   try {

@@ -26,8 +26,8 @@ bool isControlCharacter(char32_t c) {
 }
 
 bool isPrintableAscii(std::string_view bytes) {
-  // No early exit: the compiler checks many bytes at a time, and a long list file is read in well
-  // under a tenth of the time a byte-by-byte search takes.
+  // No early exit: the compiler checks many bytes at a time, about an eighth of the work of a
+  // search byte by byte for the first one outside.
   unsigned char outside = 0;
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);

@@ -241,9 +241,8 @@ bool FormWindow::shownAtStart(const Element& row) const {
 void FormWindow::build() {
   // The elements that take the focus first, in the tab order: Qt's focus chain follows the order
   // in which widgets are made. Then the others, each after the element that holds it. What the
-  // window hides at the start is made when it is first shown.
-  // The first in the tab order is always made: an element made later goes after the nearest one
-  // before it.
+  // window hides at the start is made when it is first shown, and goes into the focus chain after
+  // the nearest element before it in the tab order: the first one is always made.
   const std::vector<const Element*> order = forms::tabOrder(form_);
   for (const Element* row : order) {
     if (row == order.front() || shownAtStart(*row)) make(*row);
@@ -322,8 +321,9 @@ void FormWindow::forgetRolelessInterface(const Part& part) {
   const QAccessible::Role own = ownRole(part.widget);
   if (own == QAccessible::NoRole) return;
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(part.widget);
-  if (made && made->role() != own)
+  if (made && made->role() != own) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
 }
 
 void FormWindow::linkLabels() {

@@ -14,11 +14,11 @@
 #include <QValidator>
 #include <QWidget>
 
-class QPainter;
-
 #include "check.h"
 #include "forms/forms.h"
 #include "listbox.h"
+
+class QPainter;
 
 namespace tfp::qt {
 
