@@ -304,8 +304,11 @@ class MainWindowTest : public QObject {
     {
       Program program;
       MainWindow& w = startAndShow(program);
+      // The cycle view is made when it is first shown, with what it holds.
+      QVERIFY(!w.madeWidget("cycle"));
+      QVERIFY(!w.madeWidget("List3c"));
       QTest::mouseClick(element(&w, "Picture4"), Qt::LeftButton);
-      QVERIFY(element(&w, "cycle")->isVisible());
+      QVERIFY(w.madeWidget("cycle")->isVisible());
       QVERIFY(!element(&w, "List1")->isVisible());
       QCOMPARE(element<QListView>(&w, "List3c")->model()->rowCount(), 2);
       QVERIFY(!element(&w, "Command2")->isEnabled());
