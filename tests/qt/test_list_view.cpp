@@ -1,5 +1,6 @@
 // The list view places its rows by arithmetic: these check that it shows, scrolls to, moves
 // through and clicks the rows a list box would, in a list long enough to scroll.
+#include <QAccessible>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -153,6 +154,40 @@ class ListViewTest : public QObject {
     QVERIFY(view->selectionModel()->isSelected(selected));
     QVERIFY(view->viewport()->rect().contains(view->visualRect(selected)));
     QVERIFY(view->verticalScrollBar()->maximum() > 0);
+  }
+
+  // An empty list is drawn with nothing behind it: clicks and keys on it do nothing, and the
+  // items that come later show at once, the selection in view.
+  void anEmptyListShowsItemsAsTheyCome() {
+    ListBox list(ListBox::Order::Insertion);
+    ListBoxView view(nullptr, Qt::white, Qt::black);
+    view.setGeometry(100, 100, 160, 140);
+    view.setList(list);
+    view.refresh();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(!view.model());
+    // A screen reader finds an empty list.
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&view);
+    QVERIFY(described);
+    QCOMPARE(described->role(), QAccessible::List);
+    QCOMPARE(described->childCount(), 0);
+    if (QAccessibleTableInterface* table = described->tableInterface()) {
+      QCOMPARE(table->rowCount(), 0);
+      QCOMPARE(table->selectedCellCount(), 0);
+    }
+    QSignalSpy reported(&view, &ListBoxView::rowSelected);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    QTest::keyClick(&view, Qt::Key_Down);
+    QCOMPARE(reported.size(), 0);
+    list.addItems(numberedList().items());
+    list.setSelectedIndex(500);
+    view.refresh();
+    QCOMPARE(view.model()->rowCount(), kItems);
+    const QModelIndex selected = view.model()->index(500, 0);
+    QVERIFY(view.selectionModel()->isSelected(selected));
+    QVERIFY(view.viewport()->rect().contains(view.visualRect(selected)));
+    QVERIFY(view.verticalScrollBar()->maximum() > 0);
   }
 
   // The scroll bar is drawn where it takes clicks: its down arrow, pressed, scrolls a row and

@@ -656,8 +656,13 @@ void ListBoxView::focusOutEvent(QFocusEvent* event) {
 void ListBoxView::setList(const ListBox& list) {
   if (list_ == &list) return;
   list_ = &list;
-  // A list in a hidden panel takes its first list when it is shown.
-  if (model_ || isWindow() || isVisibleTo(window())) takeList();
+  if (model_ || needsModel()) takeList();
+}
+
+bool ListBoxView::needsModel() const {
+  // A hidden list, or an empty one, is drawn without a model (the toolkit's costs about as much
+  // as the rest of a list view's start): it takes one when it shows items.
+  return list_ && list_->count() > 0 && (isWindow() || isVisibleTo(window()));
 }
 
 void ListBoxView::takeList() {
@@ -671,10 +676,7 @@ void ListBoxView::takeList() {
 
 void ListBoxView::showEvent(QShowEvent* event) {
   QListView::showEvent(event);
-  if (model_ || !list_) return;  // it has its list already, or none to show
-  takeList();
-  updateGeometries();
-  refresh();
+  if (!model_) refresh();  // shown now, it may have items to show
 }
 
 QItemSelectionModel::SelectionFlags ListBoxView::selectionCommand(const QModelIndex& index,
@@ -687,7 +689,11 @@ QItemSelectionModel::SelectionFlags ListBoxView::selectionCommand(const QModelIn
 }
 
 void ListBoxView::refresh() {
-  if (!model_) return;
+  if (!model_) {
+    if (!needsModel()) return;
+    takeList();
+    updateGeometries();
+  }
   const QSignalBlocker blockView(this);
   const QSignalBlocker blockSelection(selectionModel());
   model_->sync();

@@ -239,6 +239,8 @@ class ListBoxView : public QListView {
   // The row at that height in the viewport (rows above the first count as the top row).
   int rowAt(int y) const;
   void updateScrollRange();
+  // Whether the view must show the list's items now: it is shown, and the list has some.
+  bool needsModel() const;
   // Shows the list given: a model over it.
   void takeList();
 
