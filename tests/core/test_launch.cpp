@@ -175,13 +175,20 @@ TEST_F(LaunchTest, MapsTxtIsWrittenOnlyWhenItDiffers) {
   const auto replaced = [&] {
     return std::count(platform.log.begin(), platform.log.end(), "replace maps.txt");
   };
-  launch(launcher);
+  // Each start waits for the game's run before the next: on Windows a file that a program still
+  // has open cannot be replaced, and a slow machine may not have read it yet.
+  int runs = 0;
+  const auto launchAndWait = [&] {
+    launch(launcher);
+    standInLog(++runs);
+  };
+  launchAndWait();
   EXPECT_EQ(replaced(), 1);
-  launch(launcher);
+  launchAndWait();
   EXPECT_EQ(replaced(), 1) << "the same map again";
   for (const char* held : {"q2dm2\n", "q2dm2\r\nq2dm3\r\n", "q2dm2\r", "Q2DM2\r\n", ""}) {
     writeBytes("ctf/maps.txt", held);
-    launch(launcher);
+    launchAndWait();
     EXPECT_EQ(readBytes("ctf/maps.txt"), "q2dm2\r\n") << held;
   }
   EXPECT_EQ(replaced(), 6);
