@@ -656,7 +656,7 @@ void ListBoxView::focusOutEvent(QFocusEvent* event) {
 void ListBoxView::setList(const ListBox& list) {
   if (list_ == &list) return;
   list_ = &list;
-  if (model_ || needsModel()) takeList();
+  if (model_) takeList();  // a list shown already is replaced at once; a new one at the refresh
 }
 
 bool ListBoxView::needsModel() const {

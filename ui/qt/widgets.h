@@ -184,9 +184,9 @@ class ClassicScrollBar : public QScrollBar {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A single-selection list view over a ListBox, which it shows once it is given one (a list that
-// is hidden, in a hidden panel, takes it when it is first shown: connecting a view to its items
-// costs as much as making it).
+// A single-selection list view over a ListBox, which it shows once it is given one (a hidden view,
+// or one whose list is empty, connects to the items when it shows some: that costs as much as
+// making the view).
 // Its rows are all one line high, so it places them by arithmetic: the toolkit's list view would
 // walk every row to lay them out, which for ten thousand maps costs more than the rest of the
 // window's start. The scroll bar counts whole rows, as in a list box.
@@ -194,7 +194,8 @@ class ListBoxView : public QListView {
   Q_OBJECT
  public:
   ListBoxView(QWidget* parent, const QColor& background, const QColor& text);
-  // The list to show, for the view's whole life (setting the same list again changes nothing).
+  // The list to show, for the view's whole life (setting the same list again changes nothing); it
+  // shows at the next refresh.
   void setList(const ListBox& list);
   // Shows the list's items and selection; raises no signal.
   void refresh();
